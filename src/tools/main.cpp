@@ -1,0 +1,71 @@
+#include "tools/ComandosArchivo.h"
+
+#include <functional>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Argumentos = std::vector<std::string>;
+
+struct Comando
+{
+    std::string_view nombre;
+    std::function<int(const Argumentos&)> ejecuta;
+};
+
+const char* const Ayuda = R"(talvori-datos: prepara, revisa y califica los archivos de datos del examen.
+
+Uso:
+  talvori-datos lee ARCHIVO (--clave N | --config) [--utf8]
+      Escribe en la salida estándar las líneas descifradas del archivo, cada una
+      seguida de un salto de línea.
+  talvori-datos graba ARCHIVO (--clave N | --config) [--utf8]
+      Lee líneas de la entrada estándar y las graba cifradas en ARCHIVO. Un salto
+      de línea termina cada línea y los retornos de carro se descartan. El archivo
+      se reemplaza completo o no se toca.
+
+Opciones:
+  --clave N   la clave de 16 bits: un número decimal de 0 a 65535, o "$" seguido
+              de dígitos hexadecimales ($1F40). Es la clave de datos (C_3) de la
+              institución para los archivos de Datos y el de fichas.
+  --config    la clave del archivo de configuración vardeks1.exf de esta versión.
+  --utf8      convierte de Windows-1252 a UTF-8 al leer y de UTF-8 a Windows-1252
+              al grabar; sin ella los bytes pasan tal cual.
+
+Ejemplo:
+  talvori-datos lee Datos/vardeks5.exf --clave 1234 --utf8 > tabla.txt
+  talvori-datos graba Datos/vardeks5.exf --clave 1234 --utf8 < tabla.txt
+)";
+
+const std::vector<Comando>& Comandos()
+{
+    static const std::vector<Comando> comandos = {
+        {"lee", [](const Argumentos& a) { return talvori::ComandoLee(a, std::cout, std::cerr); }},
+        {"graba", [](const Argumentos& a) { return talvori::ComandoGraba(a, std::cin, std::cerr); }},
+    };
+    return comandos;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::ios::sync_with_stdio(false);
+    const Argumentos argumentos(argv + (argc > 1 ? 2 : argc), argv + argc);
+    const std::string_view pedido = argc > 1 ? argv[1] : "";
+    if (pedido == "--help" || pedido == "-h" || pedido == "ayuda") {
+        std::cout << Ayuda;
+        return 0;
+    }
+    for (const auto& comando : Comandos()) {
+        if (comando.nombre == pedido) {
+            return comando.ejecuta(argumentos);
+        }
+    }
+    std::cerr << "uso: talvori-datos (lee | graba) ARCHIVO (--clave N | --config) [--utf8]\n"
+                 "     talvori-datos --help\n";
+    return 2;
+}
