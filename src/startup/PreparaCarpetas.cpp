@@ -4,6 +4,8 @@
 #include "datafiles/ResuelveArchivo.h"
 #include "startup/TConfiguracion.h"
 
+#include <cstdlib>
+
 namespace talvori {
 
 namespace {
@@ -37,16 +39,53 @@ bool AseguraNivel(const std::filesystem::path& carpeta)
     return false;
 }
 
+// application data + QUENDAL/DEMO_TALVORI/, ending with the separator.
+std::filesystem::path CarpetaPrograma(const std::filesystem::path& datosAplicacion)
+{
+    return ComoCarpeta(ComoCarpeta(ComoCarpeta(datosAplicacion) / "QUENDAL") / "DEMO_TALVORI");
+}
+
 } // namespace
+
+TCarpetas CalculaCarpetas(const std::filesystem::path& carpetaPrograma, const std::filesystem::path& datosAplicacion,
+                          const std::string& institucion)
+{
+    TCarpetas c;
+    c.CarpetaPrograma = ComoCarpeta(carpetaPrograma);
+    c.CarpetaTrabajo = ComoCarpeta(CarpetaPrograma(datosAplicacion) / TextoARuta(institucion));
+    c.CarpetaDatos = ComoCarpeta(ResuelveArchivo(c.CarpetaPrograma, "Datos"));
+    c.CarpetaResultados = ComoCarpeta(c.CarpetaTrabajo / NombreResultados);
+    c.CarpetaRespaldo = c.CarpetaResultados;
+    c.CarpetaCopia = c.CarpetaResultados;
+    c.CarpetaFichas = c.CarpetaTrabajo;
+    return c;
+}
+
+std::filesystem::path DatosAplicacionDelUsuario()
+{
+#ifdef _WIN32
+    if (const char* appData = std::getenv("APPDATA"); appData && *appData) {
+        return appData;
+    }
+    return {};
+#else
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return xdg;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share";
+    }
+    return {};
+#endif
+}
 
 bool PreparaCarpetas(const std::filesystem::path& carpetaPrograma, const std::filesystem::path& datosAplicacion,
                      TConfiguracion& configuracion)
 {
     TCarpetas& c = configuracion.Carpetas;
-    c.CarpetaPrograma = ComoCarpeta(carpetaPrograma);
-    const std::filesystem::path fabricante = ComoCarpeta(ComoCarpeta(datosAplicacion) / "QUENDAL");
-    const std::filesystem::path programa = ComoCarpeta(fabricante / "DEMO_TALVORI");
-    c.CarpetaTrabajo = ComoCarpeta(programa / TextoARuta(configuracion.Institucion));
+    c = CalculaCarpetas(carpetaPrograma, datosAplicacion, configuracion.Institucion);
+    const std::filesystem::path programa = CarpetaPrograma(datosAplicacion);
+    const std::filesystem::path fabricante = programa.parent_path().parent_path();
 
     bool listo = true;
     std::error_code error;
@@ -56,15 +95,9 @@ bool PreparaCarpetas(const std::filesystem::path& carpetaPrograma, const std::fi
         listo = AseguraNivel(c.CarpetaTrabajo) && listo;
         listo = AseguraNivel(c.CarpetaTrabajo / NombreResultados) && listo;
     }
-
-    c.CarpetaDatos = ComoCarpeta(ResuelveArchivo(c.CarpetaPrograma, "Datos"));
-    c.CarpetaResultados = ComoCarpeta(c.CarpetaTrabajo / NombreResultados);
     if (!std::filesystem::is_directory(c.CarpetaResultados, error)) {
         std::filesystem::create_directories(c.CarpetaResultados, error);
     }
-    c.CarpetaRespaldo = c.CarpetaResultados;
-    c.CarpetaCopia = c.CarpetaResultados;
-    c.CarpetaFichas = c.CarpetaTrabajo;
     return listo;
 }
 
