@@ -43,7 +43,8 @@ bool EscribeTodo(int descriptor, std::string_view contenido)
 // A new file gets the usual permissions; a replaced one keeps its own.
 mode_t PermisosPara(const std::filesystem::path& archivo)
 {
-    struct stat datos {};
+    struct stat datos
+    {};
     if (::stat(archivo.c_str(), &datos) == 0) {
         return datos.st_mode & 07777;
     }
@@ -89,8 +90,8 @@ void GrabaArchivoAtomico(const std::filesystem::path& archivo, std::string_view 
     if (descriptor < 0) {
         FallaGrabacion(archivo);
     }
-    const bool escrito = ::fchmod(descriptor, PermisosPara(archivo)) == 0 && EscribeTodo(descriptor, contenido) &&
-                         ::fsync(descriptor) == 0;
+    const bool escrito = ::fchmod(descriptor, PermisosPara(archivo)) == 0 &&
+                         EscribeTodo(descriptor, contenido) && ::fsync(descriptor) == 0;
     const bool cerrado = ::close(descriptor) == 0;
     if (!escrito || !cerrado || ::rename(plantilla.c_str(), archivo.c_str()) != 0) {
         ::unlink(plantilla.c_str());

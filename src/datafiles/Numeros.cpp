@@ -95,8 +95,8 @@ std::string RealFijo(double valor, int decimales)
 std::string RealGeneral(double valor)
 {
     std::array<char, 64> buffer{};
-    const auto [fin, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), valor,
-                                            std::chars_format::general, 15);
+    const auto [fin, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), valor, std::chars_format::general, 15);
     if (error != std::errc()) {
         return {};
     }

@@ -35,7 +35,8 @@ std::filesystem::path BuscaSinMayusculas(const std::filesystem::path& carpeta, s
         return exacta;
     }
     const std::string buscado = MayusculasCp1252(parte);
-    for (std::filesystem::directory_iterator it(carpeta, error), fin; !error && it != fin; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(carpeta, error), fin; !error && it != fin;
+         it.increment(error)) {
         if (MayusculasCp1252(RutaATexto(it->path().filename())) == buscado) {
             return it->path();
         }

@@ -28,9 +28,11 @@ bool TFichas::Busca(const std::string& ficha, const std::filesystem::path& archi
         return false;
     }
     const auto esLaFicha = [&](std::string_view linea) {
-        const std::size_t delimitador = m_delimitador.empty() ? std::string_view::npos : linea.find(m_delimitador);
+        const std::size_t delimitador =
+            m_delimitador.empty() ? std::string_view::npos : linea.find(m_delimitador);
         // A line without the delimiter has an empty key.
-        return (delimitador == std::string_view::npos ? std::string_view() : linea.substr(0, delimitador)) == ficha;
+        return (delimitador == std::string_view::npos ? std::string_view() : linea.substr(0, delimitador)) ==
+               ficha;
     };
     if (!m_encriptado) {
         for (const auto& linea : LeeLineasPlanas(archivo)) {

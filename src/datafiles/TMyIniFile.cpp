@@ -48,8 +48,9 @@ std::string TMyIniFile::ReadString(std::string_view seccion, std::string_view no
                                    const std::string& omision) const
 {
     const std::string encabezado = "[" + MayusculasSimples(seccion) + "]";
-    const auto inicio = std::find_if(m_lineas.begin(), m_lineas.end(),
-                                     [&](const std::string& linea) { return IgualesSinMayusculas(linea, encabezado); });
+    const auto inicio = std::find_if(m_lineas.begin(), m_lineas.end(), [&](const std::string& linea) {
+        return IgualesSinMayusculas(linea, encabezado);
+    });
     if (inicio == m_lineas.end()) {
         return omision;
     }

@@ -20,7 +20,8 @@ public:
     // A reader over lines already unscrambled.
     static TMyIniFile DesdeLineas(Lineas lineas);
 
-    std::string ReadString(std::string_view seccion, std::string_view nombre, const std::string& omision) const;
+    std::string ReadString(std::string_view seccion, std::string_view nombre,
+                           const std::string& omision) const;
     int ReadInteger(std::string_view seccion, std::string_view nombre, int omision) const;
     bool ReadBool(std::string_view seccion, std::string_view nombre, bool omision) const;
 

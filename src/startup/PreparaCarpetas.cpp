@@ -47,8 +47,8 @@ std::filesystem::path CarpetaPrograma(const std::filesystem::path& datosAplicaci
 
 } // namespace
 
-TCarpetas CalculaCarpetas(const std::filesystem::path& carpetaPrograma, const std::filesystem::path& datosAplicacion,
-                          const std::string& institucion)
+TCarpetas CalculaCarpetas(const std::filesystem::path& carpetaPrograma,
+                          const std::filesystem::path& datosAplicacion, const std::string& institucion)
 {
     TCarpetas c;
     c.CarpetaPrograma = ComoCarpeta(carpetaPrograma);
@@ -79,8 +79,8 @@ std::filesystem::path DatosAplicacionDelUsuario()
 #endif
 }
 
-bool PreparaCarpetas(const std::filesystem::path& carpetaPrograma, const std::filesystem::path& datosAplicacion,
-                     TConfiguracion& configuracion)
+bool PreparaCarpetas(const std::filesystem::path& carpetaPrograma,
+                     const std::filesystem::path& datosAplicacion, TConfiguracion& configuracion)
 {
     TCarpetas& c = configuracion.Carpetas;
     c = CalculaCarpetas(carpetaPrograma, datosAplicacion, configuracion.Institucion);

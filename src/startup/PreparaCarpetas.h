@@ -1,9 +1,8 @@
 #pragma once
 
-#include <filesystem>
-
 #include "startup/TCarpetas.h"
 
+#include <filesystem>
 #include <string>
 
 namespace talvori {
@@ -12,8 +11,8 @@ struct TConfiguracion;
 
 // The working folders of an institution, computed without touching the disk: the program's folder
 // and "Datos" in it, and application data + QUENDAL/DEMO_TALVORI/<institución>/ with "Resultados".
-TCarpetas CalculaCarpetas(const std::filesystem::path& carpetaPrograma, const std::filesystem::path& datosAplicacion,
-                          const std::string& institucion);
+TCarpetas CalculaCarpetas(const std::filesystem::path& carpetaPrograma,
+                          const std::filesystem::path& datosAplicacion, const std::string& institucion);
 
 // The user's application-data folder as the platform names it when no window toolkit is at hand:
 // $XDG_DATA_HOME, else $HOME/.local/share (on Windows %APPDATA%).
@@ -23,7 +22,7 @@ std::filesystem::path DatosAplicacionDelUsuario();
 // the institution, and creates what is missing. A level that cannot be created shows the warning
 // "Error: No se puede crear el directorio de trabajo temporal"; the result is then false and the
 // program must end.
-bool PreparaCarpetas(const std::filesystem::path& carpetaPrograma, const std::filesystem::path& datosAplicacion,
-                     TConfiguracion& configuracion);
+bool PreparaCarpetas(const std::filesystem::path& carpetaPrograma,
+                     const std::filesystem::path& datosAplicacion, TConfiguracion& configuracion);
 
 } // namespace talvori

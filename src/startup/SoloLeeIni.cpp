@@ -46,7 +46,8 @@ void LeeInterfaz(const TMyIniFile& ini, TConfiguracion& c)
     c.EtiquetaTutor = ini.ReadString("INTERFACE", "BOTON2", "Tutor");
     c.EtiquetaSalir = ini.ReadString("INTERFACE", "BOTON3", "Salir");
     for (int n = 1; n <= 9; ++n) {
-        c.Letreros[static_cast<std::size_t>(n)] = ini.ReadString("INTERFACE", "LETRERO" + EnteroATexto(n), "VARDEKS");
+        c.Letreros[static_cast<std::size_t>(n)] =
+            ini.ReadString("INTERFACE", "LETRERO" + EnteroATexto(n), "VARDEKS");
     }
 }
 

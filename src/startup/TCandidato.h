@@ -8,9 +8,9 @@ namespace talvori {
 struct TCandidato
 {
     std::string Ficha;
-    std::string TipoExamen;    // line of vardeks5.exf and vardeks3.exf for his carrera
+    std::string TipoExamen; // line of vardeks5.exf and vardeks3.exf for his carrera
     std::string NombreCarrera;
-    double Calificacion = 0;   // grade average; 0 when the record has none
+    double Calificacion = 0; // grade average; 0 when the record has none
     int MinutosTranscurridos = 0;
     std::string ArchivoBloques;
 };

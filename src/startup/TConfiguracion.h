@@ -40,11 +40,11 @@ struct TConfiguracion
     bool EncriptaFichas = false;
 
     std::string Leyenda;
-    std::string EtiquetaNombre;    // LEYENDA1, caption of lblNombre
-    std::string EtiquetaCarrera;   // LEYENDA3, caption of lblCarrera
-    std::string EtiquetaContinuar; // BOTON1, caption of lblContinuar
-    std::string EtiquetaTutor;     // BOTON2, caption of LblTutor
-    std::string EtiquetaSalir;     // BOTON3, caption of lblSalir
+    std::string EtiquetaNombre;           // LEYENDA1, caption of lblNombre
+    std::string EtiquetaCarrera;          // LEYENDA3, caption of lblCarrera
+    std::string EtiquetaContinuar;        // BOTON1, caption of lblContinuar
+    std::string EtiquetaTutor;            // BOTON2, caption of LblTutor
+    std::string EtiquetaSalir;            // BOTON3, caption of lblSalir
     std::array<std::string, 10> Letreros; // LETRERO1 to LETRERO9 at 1 to 9; 0 unused
 
     int CantReactivos = 0;

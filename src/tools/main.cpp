@@ -43,8 +43,14 @@ Ejemplo:
 const std::vector<Comando>& Comandos()
 {
     static const std::vector<Comando> comandos = {
-        {"lee", [](const Argumentos& a) { return talvori::ComandoLee(a, std::cout, std::cerr); }},
-        {"graba", [](const Argumentos& a) { return talvori::ComandoGraba(a, std::cin, std::cerr); }},
+        {"lee",
+         [](const Argumentos& a) {
+             return talvori::ComandoLee(a, std::cout, std::cerr);
+         }},
+        {"graba",
+         [](const Argumentos& a) {
+             return talvori::ComandoGraba(a, std::cin, std::cerr);
+         }},
     };
     return comandos;
 }

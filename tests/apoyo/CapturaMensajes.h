@@ -21,10 +21,10 @@ public:
     };
 
     CapturaMensajes()
-        : m_anterior(CambiaMostradorMensajes(
-              [this](TipoMensaje tipo, const std::string& texto) { m_mensajes.push_back({tipo, texto}); }))
-    {
-    }
+        : m_anterior(CambiaMostradorMensajes([this](TipoMensaje tipo, const std::string& texto) {
+              m_mensajes.push_back({tipo, texto});
+          }))
+    {}
     ~CapturaMensajes() { CambiaMostradorMensajes(std::move(m_anterior)); }
     CapturaMensajes(const CapturaMensajes&) = delete;
     CapturaMensajes& operator=(const CapturaMensajes&) = delete;
