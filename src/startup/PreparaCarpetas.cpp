@@ -89,6 +89,10 @@ bool PreparaCarpetas(const std::filesystem::path& carpetaPrograma,
 
     bool listo = true;
     std::error_code error;
+    // The application-data folder is created when missing, as the platform's special-folder query does.
+    if (!datosAplicacion.empty() && !std::filesystem::is_directory(datosAplicacion, error)) {
+        std::filesystem::create_directories(datosAplicacion, error);
+    }
     if (!std::filesystem::is_directory(c.CarpetaTrabajo, error)) {
         listo = AseguraNivel(fabricante) && listo;
         listo = AseguraNivel(programa) && listo;
