@@ -11,16 +11,17 @@ cmake --build build-fuzz --parallel 2
 
 trabajo="$(mktemp -d)"
 trap 'rm -rf "$trabajo"' EXIT
-for objetivo in build-fuzz/fuzz/fuzz_*; do
+for objetivo in build-fuzz/bin/fuzz_*; do
     [ -x "$objetivo" ] || continue
     nombre="$(basename "$objetivo")"
-    mkdir -p "$trabajo/$nombre"
+    corpus="$trabajo/$nombre"
+    mkdir -p "$corpus"
     semillas="fuzz/corpus/${nombre#fuzz_}"
+    [ -d "$semillas" ] && cp -r "$semillas"/. "$corpus"/
     echo "fuzz: $nombre durante ${segundos}s"
-    "$objetivo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-        "$trabajo/$nombre" ${semillas:+$( [ -d "$semillas" ] && echo "$semillas")} >"$trabajo/$nombre.log" 2>&1 || {
+    if ! "$objetivo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/ "$corpus" >"$trabajo/$nombre.log" 2>&1; then
         tail -40 "$trabajo/$nombre.log"
         echo "fuzz: $nombre encontró una falla" >&2
         exit 1
-    }
+    fi
 done

@@ -8,9 +8,13 @@
 #include "datafiles/TMyIniFile.h"
 #include "startup/TConfiguracion.h"
 
+#include <algorithm>
+
 namespace talvori {
 
 namespace {
+
+constexpr int MaximoVisibles = 100;
 
 std::string MensajeVersionAjena()
 {
@@ -111,7 +115,8 @@ std::string LeeConfiguracion(const TMyIniFile& ini, TConfiguracion& c)
             mensaje = MensajeVersionAjena();
         }
         c.Respaldo = ini.ReadBool("TRAYECTORIAS", "RESPALDO", false);
-        c.Visibles = ini.ReadInteger("DATOS", "VISIBLES", 5);
+        // A record never shows more fields than this; a huge count would only stall the start.
+        c.Visibles = std::clamp(ini.ReadInteger("DATOS", "VISIBLES", 5), 0, MaximoVisibles);
         c.PosEnlace = ini.ReadInteger("DATOS", "POS_ENLACE", 3);
         c.PosicionCalif = ini.ReadInteger("DATOS", "POSICION_CALIF", 0);
         LeeControl(ini, c);

@@ -91,6 +91,13 @@ TEST_F(SoloLeeIniPrueba, VisiblesCeroNoLeeCampos)
     EXPECT_TRUE(m_config.Titulos.empty());
 }
 
+TEST_F(SoloLeeIniPrueba, VisiblesEnormeNoDetieneElArranque)
+{
+    EXPECT_EQ(Carga({"[AUTENTIFICA]", SelloCorrecto, "[DATOS]", "VISIBLES=2000000000"}), "");
+    EXPECT_EQ(m_config.Visibles, 100);
+    EXPECT_EQ(m_config.Titulos.size(), 100u);
+}
+
 TEST_F(SoloLeeIniPrueba, MensajesDeArranque)
 {
     const std::string versionAjena = Utf8ACp1252("El archivo de configuración no pertenece a esta versión.");
