@@ -1,3 +1,4 @@
+#include "tools/ComandoCalifica.h"
 #include "tools/ComandosArchivo.h"
 
 #include <functional>
@@ -26,6 +27,12 @@ Uso:
       Lee líneas de la entrada estándar y las graba cifradas en ARCHIVO. Un salto
       de línea termina cada línea y los retornos de carro se descartan. El archivo
       se reemplaza completo o no se toca.
+  talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8]
+      Califica los archivos de examen como la pantalla de resultados, con la
+      configuración CARPETA_PROGRAMA/vardeks1.exf y las tablas de su carpeta Datos.
+      Escribe un renglón de títulos y, por cada examen, los 13 campos del archivo
+      de resultados. Sin archivos califica todos los .dat de la carpeta de
+      resultados de la institución. Sale con 1 si algún examen no se pudo calificar.
 
 Opciones:
   --clave N   la clave de 16 bits: un número decimal de 0 a 65535, o "$" seguido
