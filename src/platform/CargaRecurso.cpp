@@ -1,0 +1,62 @@
+#include "platform/CargaRecurso.h"
+
+#include "datafiles/Cp1252.h"
+#include "platform/DecodificaImagen.h"
+#include "platform/InicializaRecursos.h"
+#include "platform/TextoQt.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace talvori {
+
+namespace {
+
+// The resource's path, or nothing for a name that could reach outside the pictures' folder.
+std::optional<QString> RutaRecurso(const std::string& nombre)
+{
+    if (nombre.empty() || nombre.find_first_of("/\\:") != std::string::npos || nombre == "." ||
+        nombre == "..") {
+        return std::nullopt;
+    }
+    InicializaRecursos();
+    return QStringLiteral(":/recursos/") + Cp1252AQString(MayusculasCp1252(nombre));
+}
+
+} // namespace
+
+bool ExisteRecurso(const std::string& nombre)
+{
+    const auto ruta = RutaRecurso(nombre);
+    return ruta && QFile::exists(*ruta);
+}
+
+bool CargaRecurso(QImage& imagen, const std::string& nombre)
+{
+    const auto ruta = RutaRecurso(nombre);
+    if (!ruta) {
+        return false;
+    }
+    QFile archivo(*ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = archivo.readAll();
+    const std::string_view datos(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    imagen = MayusculasCp1252(nombre).find("_JPG") != std::string::npos ? DecodificaJpeg(datos, nombre)
+                                                                        : DecodificaBmp(datos, nombre);
+    return true;
+}
+
+bool CargaRecurso(QPixmap& imagen, const std::string& nombre)
+{
+    QImage cargada;
+    if (!CargaRecurso(cargada, nombre)) {
+        return false;
+    }
+    imagen = QPixmap::fromImage(cargada);
+    return true;
+}
+
+} // namespace talvori

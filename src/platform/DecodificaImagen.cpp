@@ -1,0 +1,141 @@
+#include "platform/DecodificaImagen.h"
+
+#include "datafiles/Cp1252.h"
+#include "datafiles/ErrorTalvori.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <turbojpeg.h>
+
+namespace talvori {
+
+namespace {
+
+// No picture of the program comes near this; the bound keeps a hostile header from asking for
+// gigabytes.
+constexpr std::int64_t MaximoLado = 16384;
+constexpr std::int64_t MaximoPixeles = 40'000'000;
+
+[[noreturn]] void ImagenDaniada(const std::string& nombre, const char* formato)
+{
+    throw ErrorTalvori(Utf8ACp1252("La imagen ") + nombre + Utf8ACp1252(" está dañada o no es un archivo ") +
+                       formato + Utf8ACp1252(" válido."));
+}
+
+[[noreturn]] void ImagenGrande(const std::string& nombre)
+{
+    throw ErrorTalvori(Utf8ACp1252("La imagen ") + nombre + Utf8ACp1252(" es demasiado grande."));
+}
+
+void CompruebaMedidas(std::int64_t ancho, std::int64_t alto, const std::string& nombre)
+{
+    if (ancho > MaximoLado || alto > MaximoLado || ancho * alto > MaximoPixeles) {
+        ImagenGrande(nombre);
+    }
+}
+
+struct CierraTurboJpeg
+{
+    void operator()(void* manejador) const { tjDestroy(manejador); }
+};
+
+std::uint32_t Lee32(std::string_view datos, std::size_t posicion)
+{
+    std::uint32_t valor = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        valor |= static_cast<std::uint32_t>(static_cast<unsigned char>(datos[posicion + k])) << (8 * k);
+    }
+    return valor;
+}
+
+std::uint16_t Lee16(std::string_view datos, std::size_t posicion)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(datos[posicion]) |
+                                      (static_cast<unsigned char>(datos[posicion + 1]) << 8));
+}
+
+} // namespace
+
+QImage DecodificaJpeg(std::string_view datos, const std::string& nombre)
+{
+    const std::unique_ptr<void, CierraTurboJpeg> manejador(tjInitDecompress());
+    if (!manejador) {
+        throw ErrorTalvori(Utf8ACp1252("No se puede preparar el lector de imágenes JPEG."));
+    }
+    // The API of libjpeg-turbo 2.x takes a non-const buffer and never writes to it.
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(datos.data()));
+    const auto largo = static_cast<unsigned long>(datos.size());
+    int ancho = 0;
+    int alto = 0;
+    int submuestreo = 0;
+    int espacioColor = 0;
+    if (datos.empty() ||
+        tjDecompressHeader3(manejador.get(), bytes, largo, &ancho, &alto, &submuestreo, &espacioColor) != 0 ||
+        ancho <= 0 || alto <= 0) {
+        ImagenDaniada(nombre, "JPEG");
+    }
+    CompruebaMedidas(ancho, alto, nombre);
+    QImage imagen(ancho, alto, QImage::Format_RGB888);
+    if (imagen.isNull()) {
+        ImagenGrande(nombre); // the memory for it could not be had
+    }
+    if (tjDecompress2(manejador.get(), bytes, largo, imagen.bits(), ancho,
+                      static_cast<int>(imagen.bytesPerLine()), alto, TJPF_RGB,
+                      TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) != 0) {
+        ImagenDaniada(nombre, "JPEG");
+    }
+    return imagen.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DecodificaBmp(std::string_view datos, const std::string& nombre)
+{
+    constexpr std::size_t CabeceraArchivo = 14;
+    if (datos.size() < CabeceraArchivo + 12 || datos.size() > std::size_t{INT32_MAX} ||
+        datos.substr(0, 2) != "BM") {
+        ImagenDaniada(nombre, "BMP");
+    }
+    const std::uint32_t inicioPixeles = Lee32(datos, 10);
+    const std::uint32_t cabeceraDib = Lee32(datos, 14);
+    std::int64_t ancho = 0;
+    std::int64_t alto = 0;
+    std::uint32_t bitsPorPixel = 0;
+    std::uint32_t compresion = 0;
+    if (cabeceraDib == 12) {
+        ancho = Lee16(datos, 18);
+        alto = Lee16(datos, 20);
+        bitsPorPixel = Lee16(datos, 24);
+    } else if (cabeceraDib >= 40 && datos.size() >= CabeceraArchivo + 40) {
+        ancho = static_cast<std::int32_t>(Lee32(datos, 18));
+        alto = static_cast<std::int32_t>(Lee32(datos, 22));
+        bitsPorPixel = Lee16(datos, 28);
+        compresion = Lee32(datos, 30);
+    } else {
+        ImagenDaniada(nombre, "BMP");
+    }
+    alto = std::llabs(alto);
+    if (ancho <= 0 || alto <= 0 || bitsPorPixel == 0 || bitsPorPixel > 32) {
+        ImagenDaniada(nombre, "BMP");
+    }
+    CompruebaMedidas(ancho, alto, nombre);
+    // Uncompressed rows (plain or with bit-field masks) are padded to four bytes; all of them must
+    // be in the file. Run-length pictures are left to the reader.
+    constexpr std::uint32_t SinCompresion = 0;
+    constexpr std::uint32_t CamposDeBits = 3;
+    constexpr std::uint32_t CamposDeBitsAlfa = 6;
+    if (compresion == SinCompresion || compresion == CamposDeBits || compresion == CamposDeBitsAlfa) {
+        const std::int64_t fila = (ancho * bitsPorPixel + 31) / 32 * 4;
+        if (static_cast<std::int64_t>(inicioPixeles) + fila * alto >
+            static_cast<std::int64_t>(datos.size())) {
+            ImagenDaniada(nombre, "BMP");
+        }
+    }
+    QImage imagen;
+    if (!imagen.loadFromData(reinterpret_cast<const uchar*>(datos.data()), static_cast<int>(datos.size()),
+                             "BMP")) {
+        ImagenDaniada(nombre, "BMP");
+    }
+    return imagen.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace talvori

@@ -1,0 +1,173 @@
+#include "platform/ReproductorWav.h"
+
+#include "datafiles/Cp1252.h"
+#include "datafiles/ErrorTalvori.h"
+#include "datafiles/ResuelveArchivo.h"
+
+#include <QMetaObject>
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstring>
+
+namespace talvori {
+
+namespace {
+
+[[noreturn]] void FallaSonido(const std::string& mensaje)
+{
+    throw ErrorTalvori(Utf8ACp1252(mensaje));
+}
+
+} // namespace
+
+ReproductorWav::ReproductorWav(QObject* padre) : QObject(padre)
+{}
+
+ReproductorWav::~ReproductorWav()
+{
+    Cierra();
+}
+
+void ReproductorWav::Abre()
+{
+    Cierra();
+    const std::string nombre = Cp1252AUtf8(RutaATexto(m_archivo.filename()));
+    SDL_RWops* flujo = SDL_RWFromFile(m_archivo.c_str(), "rb");
+    if (flujo == nullptr) {
+        FallaSonido("No se puede abrir el archivo de sonido " + nombre + ".");
+    }
+    SDL_AudioSpec formato{};
+    Uint8* sonido = nullptr;
+    Uint32 largo = 0;
+    // SDL closes the stream in every case.
+    if (SDL_LoadWAV_RW(flujo, 1, &formato, &sonido, &largo) == nullptr) {
+        FallaSonido("El archivo " + nombre + " no es un sonido WAV válido.");
+    }
+    if (largo == 0) {
+        SDL_FreeWAV(sonido);
+        FallaSonido("El archivo " + nombre + " no contiene sonido.");
+    }
+    // The audio system starts only when a sound is first needed, and stops with the last player.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_FreeWAV(sonido);
+        FallaSonido(std::string("No hay un dispositivo de sonido disponible: ") + SDL_GetError());
+    }
+    formato.callback = &ReproductorWav::LlenaBufer;
+    formato.userdata = this;
+    // With no changes allowed, SDL converts the sound to whatever the device wants.
+    const SDL_AudioDeviceID dispositivo = SDL_OpenAudioDevice(nullptr, 0, &formato, nullptr, 0);
+    if (dispositivo == 0) {
+        const std::string motivo = SDL_GetError();
+        SDL_FreeWAV(sonido);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        FallaSonido("No se puede usar el dispositivo de sonido: " + motivo);
+    }
+    m_audioIniciado = true;
+    m_dispositivo = dispositivo;
+    m_sonido = sonido;
+    m_largo = largo;
+    m_silencio = formato.silence;
+    m_posicion = 0;
+    m_tocando = false;
+    ++m_generacion;
+}
+
+void ReproductorWav::Toca()
+{
+    if (!Abierto()) {
+        FallaSonido("No hay un archivo de sonido abierto.");
+    }
+    SDL_LockAudioDevice(m_dispositivo);
+    if (m_rebobinaSolo && m_posicion >= m_largo) {
+        m_posicion = 0;
+    }
+    m_tocando = true;
+    SDL_UnlockAudioDevice(m_dispositivo);
+    SDL_PauseAudioDevice(m_dispositivo, 0);
+}
+
+void ReproductorWav::Detiene()
+{
+    if (!Abierto()) {
+        return;
+    }
+    SDL_LockAudioDevice(m_dispositivo);
+    m_tocando = false;
+    ++m_generacion;
+    SDL_UnlockAudioDevice(m_dispositivo);
+    SDL_PauseAudioDevice(m_dispositivo, 1);
+}
+
+void ReproductorWav::Cierra()
+{
+    if (m_dispositivo != 0) {
+        // Closing waits for the audio thread, so no callback runs after this.
+        SDL_CloseAudioDevice(m_dispositivo);
+        m_dispositivo = 0;
+    }
+    if (m_sonido != nullptr) {
+        SDL_FreeWAV(m_sonido);
+        m_sonido = nullptr;
+    }
+    if (m_audioIniciado) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_audioIniciado = false;
+    }
+    m_largo = 0;
+    m_posicion = 0;
+    m_tocando = false;
+    ++m_generacion;
+}
+
+bool ReproductorWav::Tocando() const
+{
+    if (!Abierto()) {
+        return false;
+    }
+    SDL_LockAudioDevice(m_dispositivo);
+    const bool tocando = m_tocando;
+    SDL_UnlockAudioDevice(m_dispositivo);
+    return tocando;
+}
+
+// Runs on SDL's audio thread with the device locked.
+void ReproductorWav::LlenaBufer(void* datos, std::uint8_t* salida, int largo)
+{
+    auto* yo = static_cast<ReproductorWav*>(datos);
+    auto pedidos = static_cast<std::uint32_t>(std::max(largo, 0));
+    std::uint32_t copiados = 0;
+    if (yo->m_tocando) {
+        copiados = std::min(pedidos, yo->m_largo - std::min(yo->m_posicion, yo->m_largo));
+        std::memcpy(salida, yo->m_sonido + yo->m_posicion, copiados);
+        yo->m_posicion += copiados;
+        if (yo->m_posicion >= yo->m_largo) {
+            yo->m_tocando = false;
+            const unsigned generacion = yo->m_generacion;
+            QMetaObject::invokeMethod(
+                yo, [yo, generacion] { yo->AlTerminar(generacion); }, Qt::QueuedConnection);
+        }
+    }
+    std::memset(salida + copiados, yo->m_silencio, pedidos - copiados);
+}
+
+void ReproductorWav::AlTerminar(unsigned generacion)
+{
+    if (!Abierto()) {
+        return;
+    }
+    SDL_LockAudioDevice(m_dispositivo);
+    const bool vigente = generacion == m_generacion;
+    const bool tocando = m_tocando;
+    SDL_UnlockAudioDevice(m_dispositivo);
+    if (!vigente) {
+        return;
+    }
+    if (!tocando) {
+        SDL_PauseAudioDevice(m_dispositivo, 1);
+    }
+    emit Terminado();
+}
+
+} // namespace talvori
