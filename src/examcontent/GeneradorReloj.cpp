@@ -25,7 +25,13 @@ GeneradorReloj::GeneradorReloj(std::uint64_t semillaFija)
 
 void GeneradorReloj::Reinicia()
 {
-    m_motor.seed(m_usaReloj ? SemillaDelReloj() : m_semillaFija + ++m_reinicios);
+    if (m_usaReloj) {
+        m_motor.seed(SemillaDelReloj());
+        return;
+    }
+    // Each restart of a fixed-seed generator gets its own, repeatable sequence.
+    std::seed_seq semillas{m_semillaFija, ++m_reinicios};
+    m_motor.seed(semillas);
 }
 
 int GeneradorReloj::Entero(int n)
