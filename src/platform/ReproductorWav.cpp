@@ -54,6 +54,8 @@ void ReproductorWav::Abre()
         SDL_FreeWAV(sonido);
         FallaSonido(std::string("No hay un dispositivo de sonido disponible: ") + SDL_GetError());
     }
+    // Short buffers, so that the end of a sound is noticed within a few hundredths of a second.
+    formato.samples = 1024;
     formato.callback = &ReproductorWav::LlenaBufer;
     formato.userdata = this;
     // With no changes allowed, SDL converts the sound to whatever the device wants.

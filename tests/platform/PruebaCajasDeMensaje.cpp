@@ -1,0 +1,96 @@
+#include "apoyo/CapturaMensajes.h"
+#include "datafiles/Cp1252.h"
+#include "platform/CajasDeMensaje.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace talvori;
+
+namespace {
+
+struct CasoCaja
+{
+    const char* nombre;
+    TipoMensaje tipo;
+    QMessageBox::Icon icono;
+};
+
+class CajasDeMensaje : public testing::TestWithParam<CasoCaja>
+{
+protected:
+    void TearDown() override { CambiaMostradorMensajes(nullptr); }
+};
+
+// What the box on screen showed, read while it is open.
+struct CajaVista
+{
+    bool vista = false;
+    QString titulo;
+    QString texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    QStringList botones;
+};
+
+// Reads the modal box as soon as it is open and presses its only button.
+void LeeYCierraCaja(CajaVista& vista)
+{
+    QTimer::singleShot(0, [&vista] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caja == nullptr) {
+            return;
+        }
+        vista.vista = true;
+        vista.titulo = caja->windowTitle();
+        vista.texto = caja->text();
+        vista.icono = caja->icon();
+        for (QAbstractButton* boton : caja->buttons()) {
+            vista.botones << boton->text();
+        }
+        caja->buttons().front()->click();
+    });
+}
+
+} // namespace
+
+TEST_P(CajasDeMensaje, MuestraTituloTextoIconoYSoloAceptar)
+{
+    InstalaCajasDeMensaje();
+    CajaVista vista;
+    LeeYCierraCaja(vista);
+    MuestraMensaje(GetParam().tipo, Utf8ACp1252("No se localizó el archivo <b>x</b>"));
+    ASSERT_TRUE(vista.vista);
+    EXPECT_EQ(vista.titulo, QStringLiteral("Demo Oficial del TALVORI"));
+    EXPECT_EQ(vista.texto, QStringLiteral("No se localizó el archivo <b>x</b>"));
+    EXPECT_EQ(vista.icono, GetParam().icono);
+    EXPECT_EQ(vista.botones, QStringList{QStringLiteral("Aceptar")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CuatroClases, CajasDeMensaje,
+    testing::Values(CasoCaja{"Simple", TipoMensaje::Simple, QMessageBox::NoIcon},
+                    CasoCaja{"Informacion", TipoMensaje::Informacion, QMessageBox::Information},
+                    CasoCaja{"Advertencia", TipoMensaje::Advertencia, QMessageBox::Warning},
+                    CasoCaja{"Error", TipoMensaje::Error, QMessageBox::Critical}),
+    [](const testing::TestParamInfo<CasoCaja>& info) { return std::string(info.param.nombre); });
+
+TEST(CapturaDeMensajes, LaCapturaTapaLasCajasYLasDevuelveAlTerminar)
+{
+    InstalaCajasDeMensaje();
+    {
+        pruebas::CapturaMensajes captura;
+        MuestraMensaje(TipoMensaje::Advertencia, Utf8ACp1252("Atención"));
+        ASSERT_EQ(captura.textosUtf8(), std::vector<std::string>{"Atención"});
+        EXPECT_EQ(captura.mensajes().front().tipo, TipoMensaje::Advertencia);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    CajaVista vista;
+    LeeYCierraCaja(vista);
+    MuestraMensaje(TipoMensaje::Informacion, "Listo");
+    EXPECT_TRUE(vista.vista);
+    CambiaMostradorMensajes(nullptr);
+}

@@ -1,0 +1,92 @@
+#include "platform/FondoConForma.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace talvori;
+
+namespace {
+
+// White inside, black outside: a window whose top-left quarter is cut away.
+QImage MascaraSinEsquina()
+{
+    QImage mascara(200, 100, QImage::Format_RGB32);
+    mascara.fill(Qt::white);
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            mascara.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    }
+    return mascara;
+}
+
+void EnviaRaton(QWidget* control, QEvent::Type tipo, QPoint local, Qt::MouseButton boton,
+                Qt::MouseButtons botones)
+{
+    QMouseEvent evento(tipo, QPointF(local), QPointF(control->mapToGlobal(local)), boton, botones,
+                       Qt::NoModifier);
+    QApplication::sendEvent(control, &evento);
+}
+
+} // namespace
+
+TEST(FondoConForma, LaMascaraDaLaFormaDeLaVentana)
+{
+    QWidget ventana(nullptr, Qt::FramelessWindowHint);
+    auto* fondo = new FondoConForma(&ventana);
+    QImage dibujo(200, 100, QImage::Format_RGB32);
+    dibujo.fill(QColor(81, 96, 115));
+    fondo->PonFondo(dibujo);
+    EXPECT_EQ(fondo->size(), QSize(200, 100));
+    fondo->PonMascara(MascaraSinEsquina());
+    ventana.resize(fondo->size());
+    ventana.show();
+    const QRegion forma = ventana.mask();
+    EXPECT_FALSE(forma.contains(QPoint(10, 10)));
+    EXPECT_FALSE(forma.contains(QPoint(99, 49)));
+    EXPECT_TRUE(forma.contains(QPoint(100, 10)));
+    EXPECT_TRUE(forma.contains(QPoint(10, 50)));
+    EXPECT_TRUE(forma.contains(QPoint(199, 99)));
+
+    // No mask: a rectangular window again.
+    fondo->PonMascara(QImage());
+    EXPECT_TRUE(ventana.mask().isEmpty());
+}
+
+TEST(FondoConForma, PintaElFondo)
+{
+    FondoConForma fondo;
+    QImage dibujo(30, 20, QImage::Format_RGB32);
+    dibujo.fill(QColor(81, 96, 115));
+    fondo.PonFondo(dibujo);
+    EXPECT_EQ(fondo.grab().toImage().convertToFormat(QImage::Format_RGB32), dibujo);
+}
+
+TEST(FondoConForma, ElBotonIzquierdoArrastraLaVentana)
+{
+    QWidget ventana(nullptr, Qt::FramelessWindowHint);
+    auto* fondo = new FondoConForma(&ventana);
+    QImage dibujo(200, 100, QImage::Format_RGB32);
+    dibujo.fill(Qt::gray);
+    fondo->PonFondo(dibujo);
+    ventana.resize(200, 100);
+    ventana.move(50, 60);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const QPoint antes = ventana.pos();
+
+    EnviaRaton(fondo, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    EnviaRaton(fondo, QEvent::MouseMove, QPoint(50, 45), Qt::NoButton, Qt::LeftButton);
+    EnviaRaton(fondo, QEvent::MouseButtonRelease, QPoint(50, 45), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(ventana.pos(), antes + QPoint(30, 25));
+
+    // The right button does not drag.
+    const QPoint despues = ventana.pos();
+    EnviaRaton(fondo, QEvent::MouseButtonPress, QPoint(20, 20), Qt::RightButton, Qt::RightButton);
+    EnviaRaton(fondo, QEvent::MouseMove, QPoint(80, 80), Qt::NoButton, Qt::RightButton);
+    EnviaRaton(fondo, QEvent::MouseButtonRelease, QPoint(80, 80), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(ventana.pos(), despues);
+}

@@ -1,0 +1,284 @@
+#include "apoyo/CarpetaTemporal.h"
+#include "datafiles/Cp1252.h"
+#include "datafiles/ErrorTalvori.h"
+#include "platform/CargaImagen.h"
+#include "platform/CargaRecurso.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+using namespace talvori;
+
+namespace {
+
+// Left half red, right half blue: a picture whose colours say whether it came out right.
+QImage DosColores(int ancho = 20, int alto = 10)
+{
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
+    imagen.fill(Qt::red);
+    for (int y = 0; y < alto; ++y) {
+        for (int x = ancho / 2; x < ancho; ++x) {
+            imagen.setPixel(x, y, qRgb(0, 0, 255));
+        }
+    }
+    return imagen;
+}
+
+std::string JpegDe(const QImage& imagen)
+{
+    const QImage rgb = imagen.convertToFormat(QImage::Format_RGB888);
+    tjhandle compresor = tjInitCompress();
+    unsigned char* salida = nullptr;
+    unsigned long largo = 0;
+    const int resultado =
+        tjCompress2(compresor, rgb.constBits(), rgb.width(), static_cast<int>(rgb.bytesPerLine()),
+                    rgb.height(), TJPF_RGB, &salida, &largo, TJSAMP_444, 95, 0);
+    std::string bytes;
+    if (resultado == 0) {
+        bytes.assign(reinterpret_cast<const char*>(salida), largo);
+    }
+    tjFree(salida);
+    tjDestroy(compresor);
+    return bytes;
+}
+
+std::string BmpDe(const QImage& imagen)
+{
+    QByteArray bytes;
+    QBuffer bufer(&bytes);
+    bufer.open(QIODevice::WriteOnly);
+    imagen.save(&bufer, "BMP");
+    return bytes.toStdString();
+}
+
+void Escribe(const std::filesystem::path& archivo, const std::string& bytes)
+{
+    std::ofstream(archivo, std::ios::binary) << bytes;
+}
+
+bool Parecido(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) < 30 && std::abs(qGreen(a) - qGreen(b)) < 30 &&
+           std::abs(qBlue(a) - qBlue(b)) < 30;
+}
+
+void EsperaDosColores(const QImage& imagen)
+{
+    ASSERT_EQ(imagen.size(), QSize(20, 10));
+    EXPECT_TRUE(Parecido(imagen.pixel(2, 5), qRgb(255, 0, 0))) << std::hex << imagen.pixel(2, 5);
+    EXPECT_TRUE(Parecido(imagen.pixel(17, 5), qRgb(0, 0, 255))) << std::hex << imagen.pixel(17, 5);
+}
+
+// A picture that stands for "left unchanged".
+QImage Marca()
+{
+    QImage marca(3, 3, QImage::Format_RGB32);
+    marca.fill(Qt::green);
+    return marca;
+}
+
+std::string MensajeDe(const std::function<void()>& accion)
+{
+    try {
+        accion();
+    } catch (const ErrorTalvori& error) {
+        return Cp1252AUtf8(error.what());
+    }
+    return "(sin error)";
+}
+
+// The JPEG with its frame header claiming 60000 by 60000 pixels.
+std::string JpegGigante()
+{
+    std::string bytes = JpegDe(DosColores());
+    const std::size_t marcador = bytes.find("\xFF\xC0");
+    if (marcador != std::string::npos) {
+        for (std::size_t k : {5, 6, 7, 8}) {
+            bytes[marcador + k] = static_cast<char>(k % 2 == 1 ? 0xEA : 0x60);
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(CargaImagen, JpegYBmpDeArchivoPorSuExtension)
+{
+    const pruebas::CarpetaTemporal carpeta;
+    Escribe(carpeta / "foto.jpg", JpegDe(DosColores()));
+    Escribe(carpeta / "FOTO2.JPG", JpegDe(DosColores()));
+    Escribe(carpeta / "dibujo.Bmp", BmpDe(DosColores()));
+    for (const char* nombre : {"foto.jpg", "FOTO2.JPG"}) {
+        QImage imagen;
+        CargaImagen(imagen, carpeta / nombre);
+        EsperaDosColores(imagen);
+    }
+    QImage bmp;
+    CargaImagen(bmp, carpeta / "dibujo.Bmp");
+    EXPECT_EQ(bmp, DosColores()); // BMP is lossless
+}
+
+TEST(CargaImagen, BmpDeOchoBitsConPaleta)
+{
+    const pruebas::CarpetaTemporal carpeta;
+    Escribe(carpeta / "paleta.bmp", BmpDe(DosColores().convertToFormat(QImage::Format_Indexed8)));
+    QImage imagen;
+    CargaImagen(imagen, carpeta / "paleta.bmp");
+    EXPECT_EQ(imagen.format(), QImage::Format_RGB32);
+    EXPECT_EQ(imagen, DosColores());
+}
+
+TEST(CargaImagen, ArchivosMalosDanMensajeYDejanLaImagen)
+{
+    const std::string jpeg = JpegDe(DosColores(64, 48));
+    const std::string bmp = BmpDe(DosColores(64, 48));
+    std::string bmpGigante = bmp;
+    for (std::size_t k : {18, 22}) {
+        bmpGigante.replace(k, 4, std::string("\x60\xEA\x00\x00", 4));
+    }
+    struct Caso
+    {
+        const char* nombre;
+        std::string contenido;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"texto.jpg", "esto no es una imagen",
+         "La imagen texto.jpg está dañada o no es un archivo JPEG válido."},
+        {"vacia.jpg", "", "La imagen vacia.jpg está dañada"},
+        {"media.jpg", jpeg.substr(0, jpeg.size() / 2), "La imagen media.jpg está dañada"},
+        {"sin_fin.jpg", jpeg.substr(0, jpeg.size() - 2), "La imagen sin_fin.jpg está dañada"},
+        {"cabecera.jpg", jpeg.substr(0, 20), "La imagen cabecera.jpg está dañada"},
+        {"gigante.jpg", JpegGigante(), "La imagen gigante.jpg es demasiado grande."},
+        {"texto.bmp", "BM y nada mas que texto en este archivo",
+         "La imagen texto.bmp está dañada o no es un archivo BMP válido."},
+        {"media.bmp", bmp.substr(0, bmp.size() / 2), "La imagen media.bmp está dañada"},
+        {"sin_un_byte.bmp", bmp.substr(0, bmp.size() - 1), "La imagen sin_un_byte.bmp está dañada"},
+        {"cabecera.bmp", bmp.substr(0, 30), "La imagen cabecera.bmp está dañada"},
+        {"gigante.bmp", bmpGigante, "La imagen gigante.bmp es demasiado grande."},
+        {"foto.png", jpeg, "El archivo foto.png no es una imagen BMP ni JPEG."},
+    };
+    const pruebas::CarpetaTemporal carpeta;
+    for (const Caso& caso : casos) {
+        Escribe(carpeta / caso.nombre, caso.contenido);
+        QImage imagen = Marca();
+        const std::string mensaje = MensajeDe([&] { CargaImagen(imagen, carpeta / caso.nombre); });
+        EXPECT_EQ(mensaje.rfind(caso.mensaje, 0), 0u) << caso.nombre << ": " << mensaje;
+        EXPECT_EQ(imagen, Marca()) << caso.nombre;
+    }
+}
+
+TEST(CargaImagen, ArchivoQueNoExisteDaMensajeConSuNombre)
+{
+    const pruebas::CarpetaTemporal carpeta;
+    QImage imagen = Marca();
+    const std::string mensaje = MensajeDe([&] { CargaImagen(imagen, carpeta / "falta.jpg"); });
+    EXPECT_NE(mensaje.find("falta.jpg"), std::string::npos) << mensaje;
+    EXPECT_EQ(imagen, Marca());
+}
+
+// The test program carries its own small resources (tests/data/platform/prueba.qrc).
+TEST(CargaRecurso, JpegYBmpDelProgramaPorNombre)
+{
+    QImage jpeg;
+    ASSERT_TRUE(CargaRecurso(jpeg, "PRUEBA_CUADROS_JPG"));
+    EsperaDosColores(jpeg);
+    QImage bmp;
+    ASSERT_TRUE(CargaRecurso(bmp, "PRUEBA_CUADROS"));
+    EXPECT_EQ(bmp, DosColores());
+    QPixmap mapa;
+    ASSERT_TRUE(CargaRecurso(mapa, "PRUEBA_CUADROS_JPG"));
+    EXPECT_EQ(mapa.size(), QSize(20, 10));
+}
+
+TEST(CargaRecurso, ElNombreNoDistingueMayusculas)
+{
+    QImage imagen;
+    ASSERT_TRUE(CargaRecurso(imagen, "prueba_cuadros_jpg"));
+    EsperaDosColores(imagen);
+}
+
+TEST(CargaRecurso, RecursoQueFaltaDejaLaImagenComoEstaba)
+{
+    for (const char* nombre : {"NO_EXISTE_JPG", "NO_EXISTE", "", "../PRUEBA_CUADROS", "x/PRUEBA_CUADROS",
+                               "..", ":/recursos/PRUEBA_CUADROS"}) {
+        QImage imagen = Marca();
+        EXPECT_FALSE(CargaRecurso(imagen, nombre)) << nombre;
+        EXPECT_EQ(imagen, Marca()) << nombre;
+        QPixmap mapa = QPixmap::fromImage(Marca());
+        EXPECT_FALSE(CargaRecurso(mapa, nombre)) << nombre;
+        EXPECT_EQ(mapa.size(), QSize(3, 3)) << nombre;
+    }
+}
+
+TEST(CargaRecurso, RecursoDanadoDaMensaje)
+{
+    QImage imagen = Marca();
+    const std::string mensaje = MensajeDe([&] { CargaRecurso(imagen, "PRUEBA_TRUNCADA_JPG"); });
+    EXPECT_EQ(mensaje, "La imagen PRUEBA_TRUNCADA_JPG está dañada o no es un archivo JPEG válido.");
+    EXPECT_EQ(imagen, Marca());
+}
+
+// The pictures of the screens and the items, when the program carries them: each must decode and
+// have the size the screens are laid out for.
+struct RecursoDelPrograma
+{
+    const char* nombre;
+    int ancho;
+    int alto;
+};
+
+class RecursosDelPrograma : public testing::TestWithParam<RecursoDelPrograma>
+{};
+
+TEST_P(RecursosDelPrograma, DecodificaConSuMedida)
+{
+    const RecursoDelPrograma& recurso = GetParam();
+    if (!ExisteRecurso(recurso.nombre)) {
+        GTEST_SKIP() << recurso.nombre << " is not compiled in";
+    }
+    QImage imagen;
+    ASSERT_TRUE(CargaRecurso(imagen, recurso.nombre));
+    if (recurso.ancho > 0) {
+        EXPECT_EQ(imagen.size(), QSize(recurso.ancho, recurso.alto));
+    } else {
+        EXPECT_FALSE(imagen.isNull());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pantallas, RecursosDelPrograma,
+    testing::Values(RecursoDelPrograma{"BOTONES_CIRCULARES", 210, 42},
+                    RecursoDelPrograma{"BOTONES_CHICOS", 80, 16}, RecursoDelPrograma{"MALLA_CELDAS", 125, 20},
+                    RecursoDelPrograma{"INTERFAZ_CLASICA_JPG", 640, 480},
+                    RecursoDelPrograma{"INTERFAZ_ANCHA_JPG", 640, 480},
+                    RecursoDelPrograma{"FONDO_ENTRADA_JPG", 637, 479},
+                    RecursoDelPrograma{"FONDO_ENTRADA_MASCARA", 637, 479},
+                    RecursoDelPrograma{"FONDO_RESULTADOS_JPG", 540, 460},
+                    RecursoDelPrograma{"AVISO_SALIR_JPG", 279, 92}, RecursoDelPrograma{"IM19_JPG", 286, 251}),
+    [](const testing::TestParamInfo<RecursoDelPrograma>& info) { return std::string(info.param.nombre); });
+
+TEST(RecursosDelPrograma, LasImagenesDeLosReactivosCabenEnElMarco)
+{
+    int encontradas = 0;
+    for (int k = 1; k <= 29; ++k) {
+        const std::string nombre = "IM" + std::to_string(k) + "_JPG";
+        if (!ExisteRecurso(nombre)) {
+            continue;
+        }
+        ++encontradas;
+        QImage imagen;
+        ASSERT_TRUE(CargaRecurso(imagen, nombre)) << nombre;
+        EXPECT_TRUE(imagen.width() >= 62 && imagen.width() <= 300) << nombre << " " << imagen.width();
+        EXPECT_TRUE(imagen.height() >= 51 && imagen.height() <= 395) << nombre << " " << imagen.height();
+    }
+    if (encontradas == 0) {
+        GTEST_SKIP() << "the item pictures are not compiled in";
+    }
+}
