@@ -1,4 +1,5 @@
 #include "tools/ComandoCalifica.h"
+#include "tools/ComandoRevisa.h"
 #include "tools/ComandosArchivo.h"
 
 #include <functional>
@@ -33,6 +34,13 @@ Uso:
       Escribe un renglón de títulos y, por cada examen, los 13 campos del archivo
       de resultados. Sin archivos califica todos los .dat de la carpeta de
       resultados de la institución. Sale con 1 si algún examen no se pudo calificar.
+  talvori-datos revisa CARPETA_PROGRAMA
+      Revisa el juego de datos completo antes del día del examen: vardeks1.exf,
+      las listas de carreras, vardeks5.exf con sus bloques y bancos de todas las
+      versiones, los textos, imágenes y sonidos que nombran los bancos, y las
+      tablas de calificación vardeks3.exf y vardeks7.exf. Escribe cada problema
+      como "archivo:línea: descripción" y sale con 1, o escribe "sin problemas"
+      y sale con 0.
 
 Opciones:
   --clave N   la clave de 16 bits: un número decimal de 0 a 65535, o "$" seguido
@@ -58,6 +66,7 @@ const std::vector<Comando>& Comandos()
          [](const Argumentos& a) {
              return talvori::ComandoGraba(a, std::cin, std::cerr);
          }},
+        {"revisa", [](const Argumentos& a) { return talvori::ComandoRevisa(a, std::cout, std::cerr); }},
     };
     return comandos;
 }
