@@ -1,0 +1,36 @@
+// The exam table vardeks5.exf: an exam's line read, then its bank files loaded by their patterns.
+#include "ArchivoCifradoDeFuzz.h"
+#include "datafiles/ErrorTalvori.h"
+#include "examcontent/TPermuta.h"
+#include "examcontent/TReactivo.h"
+#include "startup/DatosExamen.h"
+#include "startup/TCandidato.h"
+#include "startup/TConfiguracion.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
+{
+    static const auto banco = Carpeta().Graba("A1.exf", "1,,,,a.txx\nP\n#####\na\n#####\nb\n#####\nc\n#####\n"
+                                                        "d\n#####\ne\n#####\n");
+    Carpeta().Graba("vardeks5.exf", ComoTexto(datos, tamano));
+    talvori::TConfiguracion configuracion;
+    configuracion.Carpetas.CarpetaDatos = Carpeta().ruta() / "";
+    configuracion.ClaveDatos = ClaveFuzz;
+    for (const char* tipo : {"1", "2", "x"}) {
+        try {
+            talvori::TCandidato candidato;
+            talvori::LeeDatosExamen(tipo, configuracion, candidato);
+            talvori::RutaArchivoBloques(configuracion.Carpetas.CarpetaDatos, candidato.ArchivoBloques);
+            talvori::TPermuta hoja;
+            hoja.setReactivos(20);
+            hoja.GeneraPermutaciones();
+            talvori::TReactivo reactivo;
+            reactivo.setClave(ClaveFuzz);
+            reactivo.setPathDeDatos(configuracion.Carpetas.CarpetaDatos);
+            reactivo.PreparaReactivos(20);
+            talvori::Lineas versiones;
+            talvori::CargaReactivos(tipo, configuracion, hoja, reactivo, versiones);
+        } catch (const talvori::ErrorTalvori&) {
+        }
+    }
+    return 0;
+}
