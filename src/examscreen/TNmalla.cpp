@@ -25,11 +25,6 @@ int ComoEntero(const std::string& texto)
     return ConvierteEntero(texto).value_or(0);
 }
 
-bool EsContestada(const std::string& valor)
-{
-    return !valor.empty() && valor.front() != '0';
-}
-
 } // namespace
 
 TNmalla::TNmalla(QWidget* padre) : QWidget(padre), m_color(QApplication::palette().color(QPalette::Button))
@@ -42,6 +37,11 @@ TNmalla::TNmalla(QWidget* padre) : QWidget(padre), m_color(QApplication::palette
     setFont(letra);
     LlenaListas();
     AjustaTamano();
+}
+
+bool TNmalla::Contestada(const std::string& valor)
+{
+    return !valor.empty() && valor.front() != '0';
 }
 
 // --- Properties -------------------------------------------------------------------------------
@@ -272,7 +272,7 @@ void TNmalla::DibujaCelda(int n, int estado)
         return;
     }
     const std::string& valor = m_valores[static_cast<std::size_t>(n - 1)];
-    const bool contestada = EsContestada(valor);
+    const bool contestada = Contestada(valor);
     const int x = ((n - 1) % m_columnas) * m_anchoBoton;
     const int y = ((n - 1) / m_columnas) * m_largoBoton;
     const QRect celda(x, y, m_anchoBoton, m_largoBoton);

@@ -31,6 +31,9 @@ public:
 
     explicit TNmalla(QWidget* padre = nullptr);
 
+    // Only a value's first character decides: "0" (and "05") is unanswered, "5" and "15" answered.
+    static bool Contestada(const std::string& valor);
+
     // 0 to 1000; other values show "Sólo se permiten valores entre 0 y 1000" and change nothing.
     int NoBotones() const { return m_noBotones; }
     void setNoBotones(int valor);
