@@ -66,6 +66,10 @@ const std::vector<Comando>& Comandos()
          [](const Argumentos& a) {
              return talvori::ComandoGraba(a, std::cin, std::cerr);
          }},
+        {"califica",
+         [](const Argumentos& a) {
+             return talvori::ComandoCalifica(a, std::cout, std::cerr);
+         }},
         {"revisa",
          [](const Argumentos& a) {
              return talvori::ComandoRevisa(a, std::cout, std::cerr);
