@@ -29,7 +29,7 @@ std::string FechaDeHoy()
 #else
     localtime_r(&ahora, &local);
 #endif
-    std::array<char, 16> texto{};
+    std::array<char, 48> texto{}; // room for any int the format could print
     std::snprintf(texto.data(), texto.size(), "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1,
                   local.tm_year + 1900);
     return texto.data();
