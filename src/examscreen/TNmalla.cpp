@@ -201,6 +201,9 @@ void TNmalla::CambioDePropiedad()
 {
     m_redibujoPendiente = true;
     if (isVisible()) {
+        // Rebuilt here rather than in the paint that repaint() asks for: a window that is not yet
+        // exposed paints nothing, and a cell drawn meanwhile would clear the pending rebuild.
+        Reconstruye();
         repaint();
     } else {
         update();

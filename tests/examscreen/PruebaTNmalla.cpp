@@ -551,3 +551,23 @@ TEST(TNmalla, LaPantallaDelExamenLaPreparaOcultaYLaMuestraConSusValores)
     EXPECT_EQ(imagen.pixel(4 * 25 + 5, 2), qRgb(255, 0, 0)) << "cell 5 red bar";
     EXPECT_EQ(malla->Valores()[2], "2");
 }
+
+TEST(TNmalla, UnCambioEnUnaVentanaAunSinPintarNoSePierde)
+{
+    QWidget ventana;
+    ventana.resize(400, 300);
+    auto* malla = new TNmalla(&ventana);
+    ventana.show(); // not yet exposed: nothing has painted
+    malla->setNoBotones(60);
+    malla->CambiaValor(1, 2);
+    const QImage imagen = malla->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb cara = malla->Color().rgb();
+    int tinta = 0;
+    for (int y = 5 * 20 + 5; y < 6 * 20 - 1; ++y) {
+        for (int x = 1; x < 24; ++x) {
+            tinta += imagen.pixel(x, y) != cara ? 1 : 0;
+        }
+    }
+    EXPECT_GT(tinta, 0) << "cell 51 is drawn with its number";
+    EXPECT_EQ(malla->Valores()[0], "2");
+}
