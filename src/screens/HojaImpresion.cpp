@@ -40,8 +40,13 @@ std::optional<std::string> ValorDeTipo(int tipo, const TPermuta& hoja, const Dat
         return RealFijo(hoja.PuntuacionPromedio(), 0);
     case 12:
         return RealFijo(hoja.PuntuacionFinal(), 0);
-    case 13:
-        return "(" + datos.CampoCalificacion() + ")";
+    case 13: {
+        // Appended piece by piece: "(" + text + ")" trips a false -Wrestrict of GCC 12 at -O3.
+        std::string texto = "(";
+        texto += datos.CampoCalificacion();
+        texto += ')';
+        return texto;
+    }
     default:
         return std::nullopt;
     }
