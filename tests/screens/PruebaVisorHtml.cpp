@@ -140,6 +140,39 @@ TEST_F(VisorHtmlPrueba, TablaDelInformeConBordeYFilas)
     EXPECT_LT(LineaVerticalMasLarga(Vista(), qRgb(255, 255, 255), qRgb(0, 0, 0)), 30);
 }
 
+TEST_F(VisorHtmlPrueba, TamanosDeFontConYSinComillasYRelativos)
+{
+    m_visor.setScrollBars(VisorHtml::Barras::Ninguna);
+    const auto alto = [this](const std::string& etiqueta) {
+        m_visor.LoadFromText(etiqueta + "XXXX</FONT>");
+        return Tinta(Vista(), qRgb(255, 255, 255)).height();
+    };
+    const int menos2 = alto("<FONT SIZE=\"-2\">");
+    const int dos = alto("<FONT SIZE=\"2\">");
+    const int tres = alto("<FONT SIZE=3>");
+    const int cuatro = alto("<FONT SIZE=\"4\">");
+    const int siete = alto("<FONT SIZE=7>");
+    EXPECT_LT(menos2, dos);
+    EXPECT_LT(dos, tres);
+    EXPECT_LT(tres, cuatro);
+    EXPECT_LT(cuatro, siete);
+    EXPECT_EQ(alto("<FONT SIZE=2>"), dos);
+    EXPECT_EQ(alto("<FONT SIZE=\"3\">"), tres);
+    EXPECT_EQ(alto("<FONT>"), tres) << "3 is the default size";
+}
+
+TEST_F(VisorHtmlPrueba, NoSigueEnlaces)
+{
+    m_visor.setMarginWidth(0);
+    m_visor.setMarginHeight(0);
+    const std::string texto = "<FONT SIZE=7><A HREF=\"otro.html\">ENLACE</A></FONT>";
+    m_visor.LoadFromText(texto);
+    QTest::mouseClick(m_visor.viewport(), Qt::LeftButton, {}, QPoint(20, 15));
+    EXPECT_TRUE(m_visor.source().isEmpty());
+    EXPECT_EQ(m_visor.Texto(), texto);
+    EXPECT_EQ(m_visor.document()->toPlainText(), QStringLiteral("ENLACE"));
+}
+
 TEST_F(VisorHtmlPrueba, EntidadesYCentrado)
 {
     m_visor.LoadFromText(
