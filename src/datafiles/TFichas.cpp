@@ -10,17 +10,6 @@
 
 namespace talvori {
 
-std::string TFichas::LeeTextoPlano(const std::filesystem::path& archivo) const
-{
-    std::string texto = LeeArchivoCompleto(archivo);
-    if (m_encriptado) {
-        texto = Desencripta(texto, m_clave);
-        // A scrambled file ends its lines with LF only; a CR is dropped wherever it stands.
-        texto.erase(std::remove(texto.begin(), texto.end(), '\r'), texto.end());
-    }
-    return texto;
-}
-
 bool TFichas::Busca(const std::string& ficha, const std::filesystem::path& archivo)
 {
     std::error_code error;
@@ -42,13 +31,23 @@ bool TFichas::Busca(const std::string& ficha, const std::filesystem::path& archi
         }
         return false;
     }
-    // Candidate files hold thousands of records: scan the unscrambled text in place.
-    const std::string texto = LeeTextoPlano(archivo);
+    // Candidate files hold thousands of records: scan the unscrambled text in place. Lines written by
+    // this program end in CR LF; a CR anywhere else is dropped too, as reading the file line by line does.
+    const std::string texto = Desencripta(LeeArchivoCompleto(archivo), m_clave);
     const std::string_view todo(texto);
     std::size_t inicio = 0;
     while (inicio < todo.size()) {
         const std::size_t fin = std::min(todo.find('\n', inicio), todo.size());
-        const std::string_view linea = todo.substr(inicio, fin - inicio);
+        std::string_view linea = todo.substr(inicio, fin - inicio);
+        if (!linea.empty() && linea.back() == '\r') {
+            linea.remove_suffix(1);
+        }
+        std::string limpia;
+        if (linea.find('\r') != std::string_view::npos) {
+            limpia.assign(linea);
+            limpia.erase(std::remove(limpia.begin(), limpia.end(), '\r'), limpia.end());
+            linea = limpia;
+        }
         if (esLaFicha(linea)) {
             return m_registro.Separa(linea, m_delimitador);
         }

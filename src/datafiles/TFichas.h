@@ -35,8 +35,6 @@ public:
     void setEncriptado(bool encriptado) { m_encriptado = encriptado; }
 
 private:
-    std::string LeeTextoPlano(const std::filesystem::path& archivo) const;
-
     std::string m_delimitador = ",";
     TMyStringData m_registro;
     std::uint16_t m_clave = 0;
