@@ -4,7 +4,7 @@
 set -euo pipefail
 
 paquetes=(
-    build-essential cmake ninja-build g++ clang clang-format libclang-rt-14-dev
+    build-essential cmake ninja-build pkgconf g++ clang clang-format libclang-rt-14-dev
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libturbojpeg0-dev libsdl2-dev libcups2-dev cups cups-bsd
