@@ -87,26 +87,16 @@ void TNmalla::setColumnas(int valor)
 
 void TNmalla::setAnchoBoton(int valor)
 {
-    if (valor < 1 || valor > 50) {
-        return;
+    if (valor >= 1 && valor <= 50) {
+        Dimensiona(valor, m_largoBoton);
     }
-    m_anchoBoton = valor;
-    m_celdaPulsada = 0;
-    m_celdaActual = 0;
-    AjustaTamano();
-    CambioDePropiedad();
 }
 
 void TNmalla::setLargoBoton(int valor)
 {
-    if (valor < 1 || valor > 50) {
-        return;
+    if (valor >= 1 && valor <= 50) {
+        Dimensiona(m_anchoBoton, valor);
     }
-    m_largoBoton = valor;
-    m_celdaPulsada = 0;
-    m_celdaActual = 0;
-    AjustaTamano();
-    CambioDePropiedad();
 }
 
 void TNmalla::setXdist(int valor)

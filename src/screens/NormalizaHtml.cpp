@@ -1,5 +1,7 @@
 #include "screens/NormalizaHtml.h"
 
+#include "datafiles/Cp1252.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -17,14 +19,6 @@ bool EsLetra(char c)
 bool EsEspacio(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
-}
-
-std::string Mayusculas(std::string_view texto)
-{
-    std::string resultado(texto);
-    std::transform(resultado.begin(), resultado.end(), resultado.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return resultado;
 }
 
 bool SeisDigitosHex(std::string_view valor)
@@ -63,7 +57,7 @@ Etiqueta LeeEtiqueta(std::string_view interior)
         ++i;
     }
     etiqueta.nombre = std::string(interior.substr(inicioNombre, i - inicioNombre));
-    etiqueta.nombreMayusculas = Mayusculas(etiqueta.nombre);
+    etiqueta.nombreMayusculas = MayusculasCp1252(etiqueta.nombre);
     while (i < interior.size()) {
         while (i < interior.size() && EsEspacio(interior[i])) {
             ++i;
@@ -139,7 +133,7 @@ std::string EscribeEtiqueta(const Etiqueta& etiqueta)
 bool TieneAtributo(const Etiqueta& etiqueta, std::string_view nombre)
 {
     return std::any_of(etiqueta.atributos.begin(), etiqueta.atributos.end(),
-                       [nombre](const Atributo& a) { return Mayusculas(a.nombre) == nombre; });
+                       [nombre](const Atributo& a) { return MayusculasCp1252(a.nombre) == nombre; });
 }
 
 // True when the tag was changed.
@@ -148,7 +142,7 @@ bool CorrigeFont(Etiqueta& etiqueta)
     bool cambio = false;
     const bool tieneFace = TieneAtributo(etiqueta, "FACE");
     for (Atributo& atributo : etiqueta.atributos) {
-        const std::string nombre = Mayusculas(atributo.nombre);
+        const std::string nombre = MayusculasCp1252(atributo.nombre);
         if (nombre == "COLOR" && atributo.valor && SeisDigitosHex(*atributo.valor)) {
             atributo.valor = "#" + *atributo.valor;
             cambio = true;
@@ -164,7 +158,7 @@ bool CorrigeTable(Etiqueta& etiqueta)
 {
     bool cambio = false;
     for (Atributo& atributo : etiqueta.atributos) {
-        if (Mayusculas(atributo.nombre) == "BORDER" && !atributo.valor) {
+        if (MayusculasCp1252(atributo.nombre) == "BORDER" && !atributo.valor) {
             atributo.valor = "1";
             cambio = true;
         }
