@@ -1,0 +1,2 @@
+# The entry screen, included from src/ once the ui library exists.
+target_sources(talvori_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TFEntrada.cpp)
