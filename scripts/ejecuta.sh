@@ -5,10 +5,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/instala-dependencias.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel 2
+cmake --build build --parallel 2 --target talvori-demo
 
-if [ -x build/bin/talvori ]; then
-    exec build/bin/talvori "$@"
-fi
-# The exam program's screens are still being built: show the data command meanwhile.
-exec build/bin/talvori-datos --help
+exec build/bin/talvori-demo "$@"

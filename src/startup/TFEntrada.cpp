@@ -28,9 +28,11 @@
 #include "startup/SoloLeeIni.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -111,6 +113,13 @@ VisorHtml* Visor(QWidget* padre, const char* nombre, QRect lugar)
     return visor;
 }
 
+void CentraEnPantalla(QWidget& ventana)
+{
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        ventana.move(pantalla->availableGeometry().center() - ventana.rect().center());
+    }
+}
+
 bool RechazadoEnFicha(char caracter)
 {
     return !FichaSegura(std::string_view(&caracter, 1));
@@ -145,6 +154,7 @@ void TFEntrada::CreaControles()
     paleta.setColor(QPalette::Window, ColorVentana);
     setPalette(paleta);
     setAutoFillBackground(true);
+    CentraEnPantalla(*this);
 
     image1 = new FondoConForma(this);
     image1->setObjectName(QStringLiteral("image1"));
