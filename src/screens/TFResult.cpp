@@ -231,6 +231,8 @@ void TFResult::keyReleaseEvent(QKeyEvent* evento)
 
 void TFResult::showEvent(QShowEvent* evento)
 {
+    // Every showing can be closed once: the help document is shown again and again.
+    m_cerrando = false;
     m_teclasAbajo.clear();
     QDialog::showEvent(evento);
 }
