@@ -162,14 +162,26 @@ void ServidorCups::EscribeConfiguracion() const
 
 bool ServidorCups::Responde() const
 {
-    return Ejecuta("lpstat -r");
+    // An IPP answer, not only an open socket: lpstat -r says "not running" with exit status 0.
+    const std::string socket = (m_carpeta.ruta() / "cups.sock").string();
+    http_t* conexion =
+        httpConnect2(socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr);
+    if (conexion == nullptr) {
+        return false;
+    }
+    ipp_t* respuesta = cupsDoRequest(conexion, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const ipp_status_t estado = cupsLastError();
+    ippDelete(respuesta);
+    httpClose(conexion);
+    return respuesta != nullptr && (estado == IPP_STATUS_OK || estado == IPP_STATUS_ERROR_NOT_FOUND);
 }
 
 bool ServidorCups::Ejecuta(const std::string& orden) const
 {
-    // CUPS_SERVER is already this server's socket in the environment the command inherits.
+    // CUPS_SERVER is already this server's socket in the environment the command inherits; a
+    // server that stops answering must not hold the test.
     const std::string completa =
-        orden + " >>" + Citado((m_carpeta.ruta() / "log" / "ordenes").string()) + " 2>&1";
+        "timeout 30 " + orden + " >>" + Citado((m_carpeta.ruta() / "log" / "ordenes").string()) + " 2>&1";
     const int estado = std::system(completa.c_str());
     return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
