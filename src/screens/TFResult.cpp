@@ -140,25 +140,28 @@ void TFResult::GrabaResultado()
 
 void TFResult::ImprimeResultados()
 {
-    const TConfiguracion& configuracion = m_datos.Configuracion;
-    try {
-        const std::string texto =
-            TextoImpresion(ComponeHojaResultados(configuracion, m_permuta, DatosDelCandidato()));
-        if (configuracion.ImpDefault) {
-            const auto predeterminada = ImpresoraPredeterminada();
-            if (!predeterminada) {
-                throw ErrorTalvori("no default printer");
-            }
-            m_impresoraElegida = *predeterminada;
-        }
-        if (EnviaTexto(ArchImp(), texto)) {
-            return;
-        }
-    } catch (const ErrorTalvori&) {
-        // A layout line that is not understood, or no default printer: reported like a target
-        // that cannot be opened.
+    if (!EnviaHoja()) {
+        MuestraMensaje(TipoMensaje::Error, "No se puede imprimir a: " + ArchImp());
     }
-    MuestraMensaje(TipoMensaje::Error, "No se puede imprimir a: " + ArchImp());
+}
+
+bool TFResult::EnviaHoja()
+{
+    const TConfiguracion& configuracion = m_datos.Configuracion;
+    std::string texto;
+    try {
+        texto = TextoImpresion(ComponeHojaResultados(configuracion, m_permuta, DatosDelCandidato()));
+    } catch (const ErrorTalvori&) {
+        return false; // a layout line whose column, row or kind is not a number
+    }
+    if (configuracion.ImpDefault) {
+        const auto predeterminada = ImpresoraPredeterminada();
+        if (!predeterminada) {
+            return false;
+        }
+        m_impresoraElegida = *predeterminada;
+    }
+    return EnviaTexto(ArchImp(), texto);
 }
 
 std::string TFResult::ArchImp() const

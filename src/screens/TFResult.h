@@ -60,6 +60,8 @@ private:
 
     void CreaControles();
     void LlenaResultados();
+    // Composes the sheet and sends it whole; false at the first step that fails.
+    bool EnviaHoja();
     DatosResultado DatosDelCandidato() const;
     void SalirExamenBtnClick();
     void Cierra();

@@ -298,7 +298,6 @@ TEST_F(PantallaResultados, OtroExamenReemplazaElArchivoSinDejarRestos)
     for (int p = 31; p <= 38; ++p) {
         m_programa.permuta.AsignaRespuesta(p, 1); // the second exam: 38 correct
     }
-    Pantalla().GrabaResultado();
     Pantalla().MuestraResultados(); // scores it without saving
     Pantalla().GrabaResultado();
 
