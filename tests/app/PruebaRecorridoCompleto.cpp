@@ -7,6 +7,7 @@
 #include "datafiles/LineasPlanas.h"
 #include "examcontent/TPermuta.h"
 #include "examscreen/TFExamen.h"
+#include "examscreen/TNmalla.h"
 #include "platform/TerminaPrograma.h"
 #include "screens/TBtnCool.h"
 #include "screens/TFResult.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +38,17 @@ template <typename T> T* Control(QWidget& pantalla, const char* nombre)
     T* control = pantalla.findChild<T*>(QLatin1String(nombre));
     EXPECT_NE(control, nullptr) << nombre;
     return control;
+}
+
+// Lets the event loop run (painting included) until `listo` holds, for at most five seconds.
+bool EsperaQue(const std::function<bool()>& listo)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!listo() && reloj.elapsed() < 5000) {
+        QTest::qWait(10);
+    }
+    return listo();
 }
 
 void Suelta(QWidget* boton)
@@ -102,6 +115,8 @@ TEST(RecorridoCompleto, DeLaFichaAlArchivoDeResultados)
     ASSERT_TRUE(examen.isVisible());
     EXPECT_FALSE(entrada.isVisible());
     QApplication::setActiveWindow(&examen);
+    // A candidate types once the screen is painted; the grid takes keys from its first paint on.
+    ASSERT_TRUE(EsperaQue([&] { return !examen.Nmalla1().Ocupada(); }));
 
     // Enter shows the first question; "a" answers it; the right arrow goes on; a click answers "b".
     QTest::keyClick(&examen, Qt::Key_Return);
