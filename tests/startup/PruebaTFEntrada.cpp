@@ -186,6 +186,22 @@ TEST_F(EntradaPrueba, OtraInstitucion_TieneSuPropiaCarpetaYSuArchivoDeFichasVaci
     EXPECT_TRUE(Visible("edtNombre") && Nombre()->isEnabled()) << "la ficha no está en la otra institución";
 }
 
+TEST_F(EntradaPrueba, CarpetaDeTrabajoImposible_AvisaYTerminaAlActivarse)
+{
+    m_programa.Configura();
+    // The application-data folder lies under a plain file: no level of the working folder can be made.
+    GrabaArchivoAtomico(m_programa.Casa() / "archivo", "");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((m_programa.Casa() / "archivo" / "datos").string()));
+    Abre();
+    ASSERT_EQ(m_mensajes.mensajes().size(), 1u);
+    EXPECT_EQ(m_mensajes.mensajes()[0],
+              (CapturaMensajes::Mensaje{TipoMensaje::Advertencia,
+                                        "Error: No se puede crear el directorio de trabajo temporal"}));
+    EXPECT_EQ(m_terminaciones, 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "QUENDAL"))
+        << "no working folder where the program was started";
+}
+
 TEST_F(EntradaPrueba, PrimeraActivacion_EntregaLaConfiguracionUnaSolaVez)
 {
     m_programa.Configura({{"PERMUTA/CANT_REACTIVOS", "15"}, {"PERMUTA/CANT_OPCIONES", "4"}});
