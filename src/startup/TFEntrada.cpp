@@ -291,16 +291,15 @@ void TFEntrada::showEvent(QShowEvent* evento)
 
 void TFEntrada::FormActivate()
 {
-    if (!m_mensajeInicio.empty()) {
-        m_activado = true;
-        MuestraMensaje(TipoMensaje::Error, m_mensajeInicio);
-        TerminaPrograma();
-        return;
-    }
     if (m_activado) {
         return;
     }
     m_activado = true;
+    if (!m_mensajeInicio.empty()) {
+        MuestraMensaje(TipoMensaje::Error, m_mensajeInicio);
+        TerminaPrograma();
+        return;
+    }
     if (!m_carpetasListas) {
         TerminaPrograma(); // the warning was shown when the folders were prepared
         return;

@@ -150,8 +150,10 @@ TEST_P(ArranqueFallido, MuestraElMensajeAlActivarseYTermina)
     EXPECT_EQ(m_mensajes.mensajes()[0].tipo, TipoMensaje::Error);
     EXPECT_EQ(m_mensajes.textosUtf8()[0], caso.mensaje);
     EXPECT_EQ(m_terminaciones, 1);
-    m_entrada->FormActivate(); // the message is never shown twice by the same activation
-    EXPECT_EQ(QApplication::overrideCursor() != nullptr, true);
+    m_entrada->FormActivate(); // a later activation shows nothing again
+    EXPECT_EQ(m_mensajes.mensajes().size(), 1u);
+    EXPECT_EQ(m_terminaciones, 1);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr) << "the hourglass stays until the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(
