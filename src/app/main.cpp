@@ -5,9 +5,8 @@
 #include "screens/TFOcupado.h"
 #include "startup/TFEntrada.h"
 
-#if __has_include("examscreen/TFExamen.h") && __has_include("screens/TFResult.h") &&                         \
-                                                            __has_include("screens/TFSalir.h")
-#define TALVORI_CON_EXAMEN 1
+// Defined by the build once the exam screen and the exit confirmation are part of the program.
+#ifdef TALVORI_CON_EXAMEN
 #include "examscreen/TFExamen.h"
 #include "screens/TFResult.h"
 #include "screens/TFSalir.h"

@@ -222,8 +222,11 @@ void TFEntrada::CreaControles()
 
     lblContinuar = EtiquetaDeBoton(this, 184, QStringLiteral("Continuar"));
     lblContinuar->setObjectName(QStringLiteral("lblContinuar"));
-    BtnInicia = Boton(this, 588, 171, QString(QChar(0x263A)), Arial(22, true), Aqua, 13, 11);
+    BtnInicia = Boton(this, 588, 171, QString(QChar(0x263A)), Arial(24), Aqua, 13, 11);
     BtnInicia->setObjectName(QStringLiteral("BtnInicia"));
+    // The face symbols stand for Wingdings' "J" and "L", whose glyphs filled the place at 13,11;
+    // the Unicode ones are drawn centred so that they sit where those did.
+    BtnInicia->setCentraTexto(true);
     BtnInicia->setBotones(tira);
     lblContinuar->hide();
     BtnInicia->hide();
@@ -235,8 +238,9 @@ void TFEntrada::CreaControles()
     BtnTutor->hide();
     lblSalir = EtiquetaDeBoton(this, 260, QStringLiteral("Salir"));
     lblSalir->setObjectName(QStringLiteral("lblSalir"));
-    BtnSalir = Boton(this, 587, 252, QString(QChar(0x2639)), Arial(22, true), Aqua, 13, 11);
+    BtnSalir = Boton(this, 587, 252, QString(QChar(0x2639)), Arial(24), Aqua, 13, 11);
     BtnSalir->setObjectName(QStringLiteral("BtnSalir"));
+    BtnSalir->setCentraTexto(true);
     // The three right-hand buttons share the continue button's pictures.
     BtnTutor->setBotones(BtnInicia->Botones());
     BtnSalir->setBotones(BtnInicia->Botones());
