@@ -422,8 +422,9 @@ void TFEntrada::IniciaRegistro()
     if (enlace != "-") {
         m_lista1.Carga(ResuelveArchivo(c.Carpetas.CarpetaDatos, enlace));
     }
+    // The companion list is the field after the linked one, when that field is linked too.
     const std::string companero = EnlaceDeCampo(c, c.PosEnlace + 1);
-    if (enlace != "-" && companero != "-") {
+    if (c.PosEnlace < static_cast<int>(c.Enlaces.size()) && companero != "-") {
         m_lista2.Carga(ResuelveArchivo(c.Carpetas.CarpetaDatos, companero));
     }
     if (c.SoloUnaCarrera) {

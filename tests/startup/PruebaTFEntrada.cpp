@@ -369,6 +369,16 @@ TEST_F(EntradaPrueba, Registro_AgregaLaFichaGrabaLaLlaveYLaMuestra)
     EXPECT_EQ(m_entrada->Datos().Candidato.NombreCarrera, "Medicina");
 }
 
+TEST_F(EntradaPrueba, RegistroConListaCompanera_AgregaElCodigoDeLaMismaPosicion)
+{
+    GrabaEncriptado(m_programa.Datos() / "turnos.exf", ProgramaDePrueba::ClaveDatos,
+                    {"T1,Matutino", "T2,Vespertino", "T3,Nocturno"});
+    m_programa.Configura({{"DATOS/DATO4", "Turno,turnos.exf"}});
+    Abre();
+    Registra("K100", "IVAN", 1);
+    EXPECT_EQ(Fichas(), Lineas{"K100,IVAN,MED,T2," + Hoy() + ",0"});
+}
+
 TEST_F(EntradaPrueba, RegistroSinListas_FichaNombreFechaYCero)
 {
     m_programa.Configura({{"DATOS/DATO3", "Carrera"}});
