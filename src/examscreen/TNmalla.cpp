@@ -460,7 +460,6 @@ int TNmalla::MueveConTecla(int tecla)
     int a = m_celdaActual;
     bool movida = false;
     switch (tecla) {
-    case TeclaEnter:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_celdaPulsada == 0) {
@@ -468,28 +467,24 @@ int TNmalla::MueveConTecla(int tecla)
         }
         AvisaSeleccion();
         break;
-    case TeclaIzquierda:
     case Qt::Key_Left:
         if (a >= 2) {
             a -= 1;
             movida = true;
         }
         break;
-    case TeclaArriba:
     case Qt::Key_Up:
         if (a - m_columnas >= 1) {
             a -= m_columnas;
             movida = true;
         }
         break;
-    case TeclaDerecha:
     case Qt::Key_Right:
         if (a + 1 <= m_noBotones && a + 1 <= m_habilitados) {
             a += 1;
             movida = true;
         }
         break;
-    case TeclaAbajo:
     case Qt::Key_Down:
         if (a + m_columnas <= m_noBotones && a + m_columnas <= m_habilitados) {
             a += m_columnas;

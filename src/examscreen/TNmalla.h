@@ -22,13 +22,6 @@ class TNmalla final : public QWidget
     Q_OBJECT
 
 public:
-    // Key codes MueveConTecla understands; Qt's own codes for these keys work as well.
-    static constexpr int TeclaEnter = 13;
-    static constexpr int TeclaIzquierda = 37;
-    static constexpr int TeclaArriba = 38;
-    static constexpr int TeclaDerecha = 39;
-    static constexpr int TeclaAbajo = 40;
-
     explicit TNmalla(QWidget* padre = nullptr);
 
     // Only a value's first character decides: "0" (and "05") is unanswered, "5" and "15" answered.
@@ -82,8 +75,10 @@ public:
 
     void Redibuja();
     void RedibujaCelda(int n);
-    // Enter confirms the current cell; the arrows move it, never onto or over an inactive cell.
-    // Returns CeldaPulsada after the step (0 when the step ended on an inactive cell).
+    // tecla is a Qt key code (QKeyEvent::key()): Qt::Key_Return or Qt::Key_Enter confirms the current
+    // cell; Qt::Key_Left, Key_Up, Key_Right and Key_Down move it, never onto or over an inactive cell;
+    // any other key does nothing. Returns CeldaPulsada after the step (0 when the step ended on an
+    // inactive cell).
     int MueveConTecla(int tecla);
     // Cell size without range checks; forgets the chosen and the current cell.
     void Dimensiona(int ancho, int largo);

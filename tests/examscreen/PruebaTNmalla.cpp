@@ -127,11 +127,11 @@ TEST(TNmalla, IgnoraTeclasHastaSuPrimerPintado)
     QSignalSpy selecciones(&malla, &TNmalla::OnSelCelda);
     EXPECT_TRUE(malla.Ocupada());
     EXPECT_TRUE(malla.RedibujoPendiente());
-    EXPECT_EQ(malla.MueveConTecla(TNmalla::TeclaDerecha), 0);
+    EXPECT_EQ(malla.MueveConTecla(Qt::Key_Right), 0);
     EXPECT_EQ(malla.CeldaActual(), 0);
     malla.grab();
     EXPECT_FALSE(malla.Ocupada());
-    EXPECT_EQ(malla.MueveConTecla(TNmalla::TeclaDerecha), 1);
+    EXPECT_EQ(malla.MueveConTecla(Qt::Key_Right), 1);
     EXPECT_EQ(selecciones.count(), 1);
 }
 
@@ -254,7 +254,7 @@ TEST_F(TNmallaPrueba, CeldasTrasLasHabilitadasAbajoSinNumeroYSinEvento)
     EXPECT_EQ(m_malla->CeldaActual(), 110);
 
     m_malla->setCeldaActual(113);
-    EXPECT_EQ(m_malla->MueveConTecla(TNmalla::TeclaDerecha), 0);
+    EXPECT_EQ(m_malla->MueveConTecla(Qt::Key_Right), 0);
     EXPECT_EQ(m_malla->CeldaActual(), 113);
 }
 
@@ -312,33 +312,39 @@ TEST_P(TeclasTNmalla, MueveConfirmaORechaza)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TeclasTNmalla,
-    testing::Values(CasoTecla{"SinActualDerechaEligeLaPrimera", 0, TNmalla::TeclaDerecha, 0, 1, 1, 1},
-                    CasoTecla{"SinActualAbajoEligeLaDeLaColumna", 0, TNmalla::TeclaAbajo, 0, 10, 10, 10},
-                    CasoTecla{"SinActualIzquierdaNada", 0, TNmalla::TeclaIzquierda, 0, 0, 0, 0},
-                    CasoTecla{"SinActualArribaNada", 0, TNmalla::TeclaArriba, 0, 0, 0, 0},
-                    CasoTecla{"SinActualEnterNada", 0, TNmalla::TeclaEnter, 0, 0, 0, 0},
-                    CasoTecla{"IzquierdaDesdeLaPrimeraNoMueve", 1, TNmalla::TeclaIzquierda, 0, 1, 1, 0},
-                    CasoTecla{"ArribaDesdeLaPrimeraFilaNoMueve", 4, TNmalla::TeclaArriba, 0, 4, 4, 0},
-                    CasoTecla{"AbajoDesdeLaUltimaFilaNoMueve", 95, TNmalla::TeclaAbajo, 0, 95, 95, 0},
-                    CasoTecla{"DerechaDesdeLaUltimaNoMueve", 100, TNmalla::TeclaDerecha, 0, 100, 100, 0},
-                    CasoTecla{"Izquierda", 15, TNmalla::TeclaIzquierda, 0, 14, 14, 14},
-                    CasoTecla{"Derecha", 15, TNmalla::TeclaDerecha, 0, 16, 16, 16},
-                    CasoTecla{"Arriba", 15, TNmalla::TeclaArriba, 0, 5, 5, 5},
-                    CasoTecla{"Abajo", 15, TNmalla::TeclaAbajo, 0, 25, 25, 25},
-                    CasoTecla{"DerechaPasaDeFila", 10, TNmalla::TeclaDerecha, 0, 11, 11, 11},
-                    CasoTecla{"EnterConfirmaSinMover", 15, TNmalla::TeclaEnter, 0, 15, 15, 15},
-                    CasoTecla{"DerechaHaciaInactivaSeRechaza", 6, TNmalla::TeclaDerecha, 7, 6, 0, 0},
-                    CasoTecla{"IzquierdaHaciaInactivaSeRechaza", 8, TNmalla::TeclaIzquierda, 7, 8, 0, 0},
-                    CasoTecla{"AbajoHaciaInactivaSeRechaza", 5, TNmalla::TeclaAbajo, 15, 5, 0, 0},
-                    CasoTecla{"TeclasDeQt", 15, Qt::Key_Up, 0, 5, 5, 5},
-                    CasoTecla{"OtraTeclaNada", 15, 65, 0, 15, 15, 0}),
+    testing::Values(CasoTecla{"SinActualDerechaEligeLaPrimera", 0, Qt::Key_Right, 0, 1, 1, 1},
+                    CasoTecla{"SinActualAbajoEligeLaDeLaColumna", 0, Qt::Key_Down, 0, 10, 10, 10},
+                    CasoTecla{"SinActualIzquierdaNada", 0, Qt::Key_Left, 0, 0, 0, 0},
+                    CasoTecla{"SinActualArribaNada", 0, Qt::Key_Up, 0, 0, 0, 0},
+                    CasoTecla{"SinActualEnterNada", 0, Qt::Key_Return, 0, 0, 0, 0},
+                    CasoTecla{"IzquierdaDesdeLaPrimeraNoMueve", 1, Qt::Key_Left, 0, 1, 1, 0},
+                    CasoTecla{"ArribaDesdeLaPrimeraFilaNoMueve", 4, Qt::Key_Up, 0, 4, 4, 0},
+                    CasoTecla{"AbajoDesdeLaUltimaFilaNoMueve", 95, Qt::Key_Down, 0, 95, 95, 0},
+                    CasoTecla{"DerechaDesdeLaUltimaNoMueve", 100, Qt::Key_Right, 0, 100, 100, 0},
+                    CasoTecla{"Izquierda", 15, Qt::Key_Left, 0, 14, 14, 14},
+                    CasoTecla{"Derecha", 15, Qt::Key_Right, 0, 16, 16, 16},
+                    CasoTecla{"Arriba", 15, Qt::Key_Up, 0, 5, 5, 5},
+                    CasoTecla{"Abajo", 15, Qt::Key_Down, 0, 25, 25, 25},
+                    CasoTecla{"DerechaPasaDeFila", 10, Qt::Key_Right, 0, 11, 11, 11},
+                    CasoTecla{"EnterConfirmaSinMover", 15, Qt::Key_Return, 0, 15, 15, 15},
+                    CasoTecla{"DerechaHaciaInactivaSeRechaza", 6, Qt::Key_Right, 7, 6, 0, 0},
+                    CasoTecla{"IzquierdaHaciaInactivaSeRechaza", 8, Qt::Key_Left, 7, 8, 0, 0},
+                    CasoTecla{"AbajoHaciaInactivaSeRechaza", 5, Qt::Key_Down, 15, 5, 0, 0},
+                    CasoTecla{"EnterDelTecladoNumerico", 15, Qt::Key_Enter, 0, 15, 15, 15},
+                    CasoTecla{"OtraTeclaNada", 15, Qt::Key_A, 0, 15, 15, 0},
+                    // Qt's codes for "%", "&", "'" and "(" are the Windows numbers of the arrows.
+                    CasoTecla{"PorcentajeNoEsIzquierda", 15, Qt::Key_Percent, 0, 15, 15, 0},
+                    CasoTecla{"AmpersandNoEsArriba", 15, Qt::Key_Ampersand, 0, 15, 15, 0},
+                    CasoTecla{"ApostrofoNoEsDerecha", 15, Qt::Key_Apostrophe, 0, 15, 15, 0},
+                    CasoTecla{"ParentesisNoEsAbajo", 15, Qt::Key_ParenLeft, 0, 15, 15, 0},
+                    CasoTecla{"TreceNoEsEnter", 15, 13, 0, 15, 15, 0}),
     [](const testing::TestParamInfo<CasoTecla>& info) { return std::string(info.param.nombre); });
 
 TEST_F(TNmallaPrueba, MoverConTeclaDibujaLaNuevaActual)
 {
     ConTira();
     Pulsa(15);
-    m_malla->MueveConTecla(TNmalla::TeclaDerecha);
+    m_malla->MueveConTecla(Qt::Key_Right);
     EXPECT_EQ(CuadroDe(15), 0);
     EXPECT_EQ(CuadroDe(16), 2);
     EXPECT_EQ(m_malla->CeldaPulsada(), 16);
