@@ -169,8 +169,9 @@ QSize TNmalla::sizeHint() const
 
 void TNmalla::AjustaTamano()
 {
+    // Fixed, so that neither a layout nor setGeometry can give the grid room its cells do not paint.
     const QSize medida = sizeHint();
-    resize(medida);
+    setFixedSize(medida);
     if (m_lienzo.size() != medida) {
         m_lienzo = medida.isEmpty() ? QImage() : QImage(medida, QImage::Format_RGB32);
         if (!m_lienzo.isNull()) {

@@ -175,6 +175,20 @@ TEST_F(TNmallaPrueba, GeometriaEnFilasCompletas)
     EXPECT_EQ(m_malla->AnchoBoton(), 25);
 }
 
+TEST_F(TNmallaPrueba, GuardaElTamanoDeSusCeldas)
+{
+    m_malla->setNoBotones(30);
+    ASSERT_EQ(m_malla->size(), QSize(250, 60));
+    m_malla->setGeometry(5, 6, 250, 200);
+    EXPECT_EQ(m_malla->geometry(), QRect(5, 6, 250, 60)) << "moved, but not made larger";
+    m_malla->resize(100, 20);
+    EXPECT_EQ(m_malla->size(), QSize(250, 60)) << "nor smaller";
+    m_malla->setNoBotones(40);
+    EXPECT_EQ(m_malla->size(), QSize(250, 80)) << "the cells still size it";
+    // Every pixel of the grid is painted from Lienzo.
+    EXPECT_EQ(Vista(), m_malla->Lienzo());
+}
+
 TEST_F(TNmallaPrueba, CantidadesFueraDeRangoDanMensajeYNoCambian)
 {
     pruebas::CapturaMensajes captura;
