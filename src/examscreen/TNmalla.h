@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -49,7 +50,8 @@ public:
     // Face of unanswered cells when there is no strip.
     QColor Color() const { return m_color; }
     void setColor(const QColor& color);
-    // Colour of the cell numbers; the font is the widget's font.
+    // Colour of the cell numbers. Their font is the widget's font (Arial's metric twin, 11 pixels),
+    // kept whole: a change of the parent's or the application's font leaves it as it is.
     QColor ColorFont() const { return m_colorFont; }
     void setColorFont(const QColor& color);
     // Five frames of one cell side by side; the cells take the frame's size.
@@ -106,6 +108,7 @@ private:
     void Reconstruye();
     void DibujaTodas();
     void CambioDePropiedad();
+    void CambioDeLetra();
     void AjustaTamano();
     void LlenaListas();
     void CopiaAPantalla();
@@ -122,6 +125,7 @@ private:
     int m_ydist = 0;
     QColor m_color;
     QColor m_colorFont = Qt::black;
+    QFont m_letra; // the font the cells are drawn in: the widget's own, every property set
     QImage m_botones;
     QImage m_lienzo;
     std::vector<std::string> m_valores;

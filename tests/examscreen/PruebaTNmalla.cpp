@@ -1,6 +1,8 @@
 #include "apoyo/CapturaMensajes.h"
 #include "examscreen/TNmalla.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -534,6 +536,79 @@ TEST_F(TNmallaPrueba, CambiarUnaPropiedadBorraRespuestasYContadores)
         EXPECT_EQ(m_malla->CeldaActual(), 0) << nombre;
         EXPECT_EQ(m_malla->CeldaPulsada(), 0) << nombre;
         EXPECT_FALSE(m_malla->RedibujoPendiente()) << nombre << ": rebuilt at once on screen";
+    }
+}
+
+TEST_F(TNmallaPrueba, LaLetraDelPadreODeLaAplicacionNoBorraLasRespuestas)
+{
+    const auto negrita = [](QFont letra) {
+        letra.setBold(true);
+        return letra;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> cambios = {
+        {"bold parent font",
+         [&] {
+             m_ventana.setFont(negrita(m_ventana.font()));
+         }},
+        {"parent font size and family",
+         [&] {
+             m_ventana.setFont(QFont(QStringLiteral("Liberation Serif"), 20));
+         }},
+        {"application font",
+         [&] {
+             QApplication::setFont(negrita(QApplication::font()));
+         }},
+    };
+    const QFont original = QApplication::font();
+    const QFont propia = m_malla->font();
+    for (const auto& [nombre, cambio] : cambios) {
+        Pulsa(3);
+        m_malla->PonValor(3, 2);
+        m_malla->SumaVisita(3);
+        const int visitas = m_malla->Visitas(3);
+        cambio();
+        QApplication::processEvents();
+        EXPECT_EQ(m_malla->Valores()[2], "2") << nombre;
+        EXPECT_EQ(m_malla->Visitas(3), visitas) << nombre;
+        EXPECT_EQ(m_malla->CeldaActual(), 3) << nombre;
+        EXPECT_EQ(m_malla->font(), propia) << nombre;
+        m_malla->Redibuja();
+    }
+    QApplication::setFont(original);
+
+    // A partial font of the grid's own rebuilds once and is then the grid's whole.
+    QFont soloTamano;
+    soloTamano.setPixelSize(12);
+    m_malla->PonValor(3, 2);
+    m_malla->setFont(soloTamano);
+    EXPECT_EQ(m_malla->Valores()[2], "0");
+    m_malla->PonValor(3, 2);
+    m_ventana.setFont(QFont(QStringLiteral("Liberation Mono"), 7));
+    QApplication::processEvents();
+    EXPECT_EQ(m_malla->Valores()[2], "2");
+    EXPECT_EQ(m_malla->font().pixelSize(), 12);
+}
+
+TEST_F(TNmallaPrueba, LosNumerosDeTresCifrasCabenEnLaCeldaConLaLetraDeArial)
+{
+    EXPECT_EQ(QFontInfo(m_malla->font()).family().toStdString(), "Liberation Sans");
+    m_malla->setNoBotones(1000);
+    m_malla->setColumnas(10);
+    m_malla->setColor(Qt::white);
+    m_malla->setColorFont(Qt::black);
+    const QImage imagen = Vista();
+    for (int n : {100, 108, 188, 555, 888, 999}) {
+        const QRect celda = Celda(n);
+        int derecha = -1;
+        for (int y = celda.top() + 1; y < celda.bottom(); ++y) {
+            for (int x = celda.left() + 1; x < celda.right(); ++x) {
+                if (imagen.pixel(x, y) != qRgb(255, 255, 255)) {
+                    derecha = std::max(derecha, x - celda.left());
+                }
+            }
+        }
+        EXPECT_GT(derecha, 10) << n;
+        EXPECT_LT(derecha, celda.width() - 2) << n << ": clear of the cell's right edge";
     }
 }
 
