@@ -136,19 +136,23 @@ TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* pare
     CreaControles();
     auto reloj = std::make_unique<RelojDeArena>();
     SoloLeeIni();
+    m_carpetasListas = PreparaCarpetasDeTrabajo();
+    if (!m_mensajeInicio.empty()) {
+        m_relojInicio = std::move(reloj); // the hourglass stays until the program ends
+    }
+}
+
+bool TFEntrada::PreparaCarpetasDeTrabajo()
+{
     // Without an application-data folder the working folder would land wherever the program was
     // started from: start-up fails instead.
     const std::filesystem::path datosAplicacion = CarpetaEspecial(true);
     if (datosAplicacion.empty() || !datosAplicacion.is_absolute()) {
         MuestraMensaje(TipoMensaje::Advertencia,
                        "Error: No se puede crear el directorio de trabajo temporal");
-        m_carpetasListas = false;
-    } else {
-        m_carpetasListas = PreparaCarpetas(m_carpetaPrograma, datosAplicacion, m_datos.Configuracion);
+        return false;
     }
-    if (!m_mensajeInicio.empty()) {
-        m_relojInicio = std::move(reloj); // the hourglass stays until the program ends
-    }
+    return PreparaCarpetas(m_carpetaPrograma, datosAplicacion, m_datos.Configuracion);
 }
 
 TFEntrada::~TFEntrada() = default;

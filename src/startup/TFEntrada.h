@@ -68,6 +68,8 @@ protected:
 private:
     void CreaControles();
     void SoloLeeIni();
+    // False, after the warning, when the working folders cannot be made: the program then ends.
+    bool PreparaCarpetasDeTrabajo();
     void VaciaIni();
     void PonEtiquetas();
     void edtFichaChange();
