@@ -298,6 +298,14 @@ TEST_F(ReportePrueba, TodasLasBanderas)
     EXPECT_EQ(Reporte(true, true, true, true), esperado);
 }
 
+TEST_F(ReportePrueba, DosDecimalesRedondeanLaMitadHaciaArriba)
+{
+    ASSERT_TRUE(Califica(m_hoja, 8.125, 8, 1)); // grade score 512.5, truncated to 512
+    const Lineas reporte = Reporte(true, false, false, false);
+    ASSERT_EQ(reporte.size(), 7u);
+    EXPECT_EQ(reporte[3], "<TR><TD> PROMEDIO DE APROVECHAMIENTO : </TD><TD>(8.13)</TD><TD>512.00</TD><TR>");
+}
+
 TEST_F(ReportePrueba, SeccionesSinNomSeccDanLaTablaCorta)
 {
     ASSERT_TRUE(Califica(m_hoja));
