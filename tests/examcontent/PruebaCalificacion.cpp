@@ -134,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoPromedio{"pesosMitadYMitad", 9.5, 50, 50, 650, 625},
                     // 0.5 x 600 + 0.5 x 649 = 624.5, rounded to the even 624; 0.5 x 651 gives 625.5 -> 626.
                     CasoPromedio{"mitadAlPar", 9.49, 50, 50, 649, 624},
-                    CasoPromedio{"mitadAlParArriba", 9.51, 50, 50, 651, 626}),
+                    CasoPromedio{"mitadAlParArriba", 9.51, 50, 50, 651, 626},
+                    // (8.7 - 8) / 1 x 100 + 500 is 569.99999999999989 in double; as a float it is 570.
+                    CasoPromedio{"precisionSencilla", 8.7, 0, 0, 570, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(CalificacionPrueba, EncabezadoEntreSeccionesNoMueveLosRangos)
