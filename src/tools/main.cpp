@@ -36,6 +36,9 @@ Uso:
       Escribe un renglón de títulos y, por cada examen, los 13 campos del archivo
       de resultados. Sin archivos califica todos los .dat de la carpeta de
       resultados de la institución. Sale con 1 si algún examen no se pudo calificar.
+      Si un examen no guarda el registro del candidato, lo toma del archivo de
+      fichas de la institución (vardeks2.exf) o, si no está ahí, pone la ficha
+      del examen.
   talvori-datos revisa CARPETA_PROGRAMA
       Revisa el juego de datos completo antes del día del examen: vardeks1.exf,
       las listas de carreras, vardeks5.exf con sus bloques y bancos de todas las
