@@ -114,6 +114,11 @@ struct CasoExamenMalo
     int reactivosQueQuedan; // the count of line 2, or the 7 of before when the file gives none
 };
 
+void PrintTo(const CasoExamenMalo& caso, std::ostream* salida)
+{
+    *salida << caso.nombre;
+}
+
 class ExamenesMalos : public ArchivoExamenPrueba, public testing::WithParamInterface<CasoExamenMalo>
 {};
 

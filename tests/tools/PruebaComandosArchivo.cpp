@@ -138,6 +138,11 @@ struct CasoUtf8Malo
     const char* dondeYPorque; // what the message must name
 };
 
+void PrintTo(const CasoUtf8Malo& caso, std::ostream* salida)
+{
+    *salida << caso.nombre;
+}
+
 class Utf8Malo : public TalvoriDatos, public testing::WithParamInterface<CasoUtf8Malo>
 {};
 
