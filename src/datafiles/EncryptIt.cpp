@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::uint16_t SiguienteClave(std::uint16_t clave, unsigned char almacenado)
 {
-    return static_cast<std::uint16_t>((clave + almacenado) * MultiplicadorCodec + SumandoCodec);
+    // Unsigned 32-bit arithmetic: in int the product overflows, which is undefined behaviour.
+    return static_cast<std::uint16_t>((std::uint32_t{clave} + almacenado) * MultiplicadorCodec +
+                                      SumandoCodec);
 }
 
 } // namespace
