@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
 {
     static const auto silencio =
         talvori::CambiaMostradorMensajes([](talvori::TipoMensaje, const std::string&) {});
-    const auto archivo = Carpeta().Graba("bloques.exf", ComoTexto(datos, tamano));
+    const auto archivo = GrabaCifrado("bloques.exf", ComoTexto(datos, tamano));
     talvori::TPermuta hoja;
     hoja.setClave(ClaveFuzz);
     hoja.setPermutaReactivos(true);

@@ -7,9 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
 {
-    static const auto tipos = Carpeta().Graba("vardeks3.exf", "1,20,8,1,2\n2,0,1,2");
-    static const auto secciones = Carpeta().Graba("vardeks7.exf", "s,10,A\ns,995,B");
-    const auto archivo = Carpeta().Graba("examen.dat", ComoTexto(datos, tamano));
+    static const auto tipos = GrabaCifrado("vardeks3.exf", "1,20,8,1,2\n2,0,1,2");
+    static const auto secciones = GrabaCifrado("vardeks7.exf", "s,10,A\ns,995,B");
+    const auto archivo = GrabaCifrado("examen.dat", ComoTexto(datos, tamano));
     talvori::TPermuta hoja;
     hoja.setClave(ClaveFuzz);
     if (hoja.LeeExamen(archivo)) {

@@ -9,9 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
 {
-    static const auto banco = Carpeta().Graba("A1.exf", "1,,,,a.txx\nP\n#####\na\n#####\nb\n#####\nc\n#####\n"
-                                                        "d\n#####\ne\n#####\n");
-    Carpeta().Graba("vardeks5.exf", ComoTexto(datos, tamano));
+    static const auto banco = GrabaCifrado("A1.exf", "1,,,,a.txx\nP\n#####\na\n#####\nb\n#####\nc\n#####\n"
+                                                     "d\n#####\ne\n#####\n");
+    GrabaCifrado("vardeks5.exf", ComoTexto(datos, tamano));
     talvori::TConfiguracion configuracion;
     configuracion.Carpetas.CarpetaDatos = Carpeta().ruta() / "";
     configuracion.ClaveDatos = ClaveFuzz;

@@ -4,7 +4,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/instala-dependencias.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# A new build folder leaves out the tests and benchmarks, whose packages only the test command
+# installs; a folder that scripts/pruebas.sh configured keeps them.
+opciones=()
+if [ ! -f build/CMakeCache.txt ]; then
+    opciones=(-DTALVORI_PRUEBAS=OFF -DTALVORI_BENCH=OFF)
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones[@]}"
 cmake --build build --parallel 2 --target talvori-demo
 
 exec build/bin/talvori-demo "$@"

@@ -1,28 +1,56 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running the program needs.
-# Safe to run again: apt-get skips what is already there.
+# Installs the Debian packages that building and running the program need; with "pruebas", also
+# what the tests need. Safe to run again: only missing packages are installed.
+#   bash scripts/instala-dependencias.sh            # what scripts/ejecuta.sh needs
+#   bash scripts/instala-dependencias.sh pruebas    # what scripts/pruebas.sh needs
 set -euo pipefail
 
-paquetes=(
-    build-essential cmake ninja-build pkgconf g++ clang clang-format libclang-rt-14-dev
+# Building the program and running it: compilers, Qt, the picture, sound and print client
+# libraries, and the Arial-metric font of the screens.
+programa=(
+    build-essential cmake ninja-build pkgconf g++
     qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    libturbojpeg0-dev libsdl2-dev libcups2-dev cups cups-bsd
+    libturbojpeg0-dev libsdl2-dev libcups2-dev
     fonts-liberation
-    espeak-ng sox imagemagick xvfb xdotool
+)
+# The tests: GoogleTest and Google Benchmark, a print service to print to, a virtual X display
+# with a keyboard and mouse driver and a screenshot tool for the end-to-end run, clang with its
+# sanitizer runtime for the fuzz targets, and the formatter.
+pruebas=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    cups-daemon cups-client
+    xvfb xdotool imagemagick
+    clang libclang-rt-14-dev clang-format
 )
 
-sudo_si_hace_falta() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+case "${1:-programa}" in
+programa) paquetes=("${programa[@]}") ;;
+pruebas) paquetes=("${programa[@]}" "${pruebas[@]}") ;;
+*)
+    echo "uso: $0 [programa|pruebas]" >&2
+    exit 2
+    ;;
+esac
 
 faltan=()
 for p in "${paquetes[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
 done
+[ "${#faltan[@]}" -eq 0 ] && exit 0
 
-if [ "${#faltan[@]}" -gt 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    sudo_si_hace_falta apt-get update
-    sudo_si_hace_falta apt-get install -y --no-install-recommends "${faltan[@]}"
+# apt-get runs as root: directly, or through sudo when the user may use it (asking for the
+# password on a terminal). Otherwise say what root must run, before anything is done.
+orden_apt="apt-get install -y --no-install-recommends ${faltan[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    como_root=()
+elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
+    como_root=(sudo)
+else
+    echo "Faltan paquetes y no hay permiso de administrador; ejecute como root: apt-get update && DEBIAN_FRONTEND=noninteractive $orden_apt" >&2
+    exit 1
 fi
+
+# sudo resets the environment, so the non-interactive front end is passed through env: debconf
+# must never stop to ask.
+"${como_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${como_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${faltan[@]}"

@@ -3,11 +3,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/instala-dependencias.sh
+# Each step says how long it took, so that a slow one shows in the CI log.
+paso() {
+    local nombre="$1" inicio=$SECONDS
+    shift
+    "$@"
+    echo "pruebas: $nombre en $((SECONDS - inicio)) s"
+}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORI_WERROR=ON
-cmake --build build --parallel 2
-
-bash scripts/fuzz-breve.sh
-
-ctest --test-dir build --output-on-failure -j2 --timeout 300
+paso "dependencias" bash scripts/instala-dependencias.sh pruebas
+paso "configuración" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVORI_WERROR=ON \
+    -DTALVORI_PRUEBAS=ON -DTALVORI_BENCH=ON
+paso "compilación" cmake --build build --parallel 2
+paso "fuzz" bash scripts/fuzz-breve.sh
+paso "pruebas" ctest --test-dir build --output-on-failure -j2 --timeout 300

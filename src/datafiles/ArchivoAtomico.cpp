@@ -4,11 +4,11 @@
 #include "datafiles/ErrorTalvori.h"
 #include "datafiles/ResuelveArchivo.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
 #ifndef _WIN32
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,9 +18,19 @@ namespace talvori {
 
 namespace {
 
-[[noreturn]] void FallaGrabacion(const std::filesystem::path& archivo)
+// A full disk is named, since the user can do something about it; `causa` is the errno of the
+// step that failed, 0 when unknown.
+[[noreturn]] void FallaGrabacion(const std::filesystem::path& archivo, int causa = 0)
 {
-    throw ErrorTalvori(Utf8ACp1252("No se puede grabar el archivo ") + RutaATexto(archivo));
+    std::string texto = Utf8ACp1252("No se puede grabar el archivo ") + RutaATexto(archivo);
+    bool sinEspacio = causa == ENOSPC || causa == EFBIG;
+#ifdef EDQUOT
+    sinEspacio = sinEspacio || causa == EDQUOT;
+#endif
+    if (sinEspacio) {
+        texto += ": no hay espacio suficiente en el disco.";
+    }
+    throw ErrorTalvori(texto);
 }
 
 #ifndef _WIN32
@@ -38,6 +48,30 @@ bool EscribeTodo(int descriptor, std::string_view contenido)
         contenido.remove_prefix(static_cast<std::size_t>(escritos));
     }
     return true;
+}
+
+// Fills the string, which holds the size the file had when opened, and goes on to the real end:
+// a file may grow meanwhile, and a device states no size. The string ends at the bytes read.
+bool LeeHastaElFinal(int descriptor, std::string& contenido)
+{
+    std::size_t leidos = 0;
+    char resto[4096];
+    while (true) {
+        const bool lleno = leidos == contenido.size();
+        const ssize_t n = lleno ? ::read(descriptor, resto, sizeof resto)
+                                : ::read(descriptor, contenido.data() + leidos, contenido.size() - leidos);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            contenido.resize(leidos);
+            return n == 0;
+        }
+        if (lleno) {
+            contenido.append(resto, static_cast<std::size_t>(n));
+        }
+        leidos += static_cast<std::size_t>(n);
+    }
 }
 
 // A new file gets the usual permissions; a replaced one keeps its own.
@@ -66,6 +100,32 @@ void SincronizaCarpeta(const std::filesystem::path& carpeta)
 
 } // namespace
 
+#ifndef _WIN32
+
+std::string LeeArchivoCompleto(const std::filesystem::path& archivo)
+{
+    const int descriptor = ::open(archivo.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat datos
+    {};
+    if (descriptor < 0 || ::fstat(descriptor, &datos) != 0 || S_ISDIR(datos.st_mode)) {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        throw ErrorTalvori(Utf8ACp1252("No se puede abrir el archivo ") + RutaATexto(archivo));
+    }
+    // Straight from the descriptor into a string of the file's size: bank and candidate files are
+    // read whole at every lookup, and a stream would add a buffer and a copy.
+    std::string contenido(S_ISREG(datos.st_mode) ? static_cast<std::size_t>(datos.st_size) : 0, '\0');
+    const bool leido = LeeHastaElFinal(descriptor, contenido);
+    ::close(descriptor);
+    if (!leido) {
+        throw ErrorTalvori(Utf8ACp1252("No se puede leer el archivo ") + RutaATexto(archivo));
+    }
+    return contenido;
+}
+
+#else
+
 std::string LeeArchivoCompleto(const std::filesystem::path& archivo)
 {
     std::ifstream entrada(archivo, std::ios::binary);
@@ -80,6 +140,8 @@ std::string LeeArchivoCompleto(const std::filesystem::path& archivo)
     return contenido;
 }
 
+#endif
+
 #ifndef _WIN32
 
 void GrabaArchivoAtomico(const std::filesystem::path& archivo, std::string_view contenido)
@@ -88,14 +150,21 @@ void GrabaArchivoAtomico(const std::filesystem::path& archivo, std::string_view 
     std::string plantilla = (carpeta / ("." + archivo.filename().string() + ".XXXXXX")).string();
     const int descriptor = ::mkstemp(plantilla.data());
     if (descriptor < 0) {
-        FallaGrabacion(archivo);
+        FallaGrabacion(archivo, errno);
     }
-    const bool escrito = ::fchmod(descriptor, PermisosPara(archivo)) == 0 &&
-                         EscribeTodo(descriptor, contenido) && ::fsync(descriptor) == 0;
-    const bool cerrado = ::close(descriptor) == 0;
-    if (!escrito || !cerrado || ::rename(plantilla.c_str(), archivo.c_str()) != 0) {
+    int causa = 0;
+    const auto anota = [&causa](bool bien) {
+        if (!bien && causa == 0) {
+            causa = errno;
+        }
+        return bien;
+    };
+    const bool escrito = anota(::fchmod(descriptor, PermisosPara(archivo)) == 0) &&
+                         anota(EscribeTodo(descriptor, contenido)) && anota(::fsync(descriptor) == 0);
+    const bool cerrado = anota(::close(descriptor) == 0);
+    if (!escrito || !cerrado || !anota(::rename(plantilla.c_str(), archivo.c_str()) == 0)) {
         ::unlink(plantilla.c_str());
-        FallaGrabacion(archivo);
+        FallaGrabacion(archivo, causa);
     }
     SincronizaCarpeta(carpeta);
 }

@@ -1,6 +1,7 @@
 #include "datafiles/Cp1252.h"
 
 #include <array>
+#include <optional>
 
 namespace talvori {
 
@@ -32,8 +33,11 @@ void AgregaUtf8(std::string& destino, char32_t c)
     }
 }
 
-// Decodes one UTF-8 sequence at texto[i]; advances i. Returns U+FFFD for a malformed one.
-char32_t SiguienteCodigo(std::string_view texto, std::size_t& i)
+// Decodes one UTF-8 sequence at texto[i] and advances i past it. For a malformed sequence, nullopt,
+// with i past the bytes read up to the first that breaks it: a stray continuation byte, a lead
+// byte that no character uses (C0, C1, F5 to FF), a cut sequence, an over-long form such as C0 80,
+// a surrogate or a code point past U+10FFFF.
+std::optional<char32_t> SiguienteCodigo(std::string_view texto, std::size_t& i)
 {
     const auto b0 = static_cast<unsigned char>(texto[i++]);
     if (b0 < 0x80) {
@@ -41,23 +45,35 @@ char32_t SiguienteCodigo(std::string_view texto, std::size_t& i)
     }
     int resto = 0;
     char32_t codigo = 0;
-    if ((b0 & 0xE0) == 0xC0) {
+    // The second byte's range is what rules out over-long forms, surrogates and values past U+10FFFF.
+    unsigned char minimo = 0x80;
+    unsigned char maximo = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
         resto = 1;
         codigo = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
         resto = 2;
         codigo = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
+        minimo = b0 == 0xE0 ? 0xA0 : 0x80;
+        maximo = b0 == 0xED ? 0x9F : 0xBF;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
         resto = 3;
         codigo = b0 & 0x07;
+        minimo = b0 == 0xF0 ? 0x90 : 0x80;
+        maximo = b0 == 0xF4 ? 0x8F : 0xBF;
     } else {
-        return 0xFFFD;
+        return std::nullopt;
     }
     for (int k = 0; k < resto; ++k) {
-        if (i >= texto.size() || (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80) {
-            return 0xFFFD;
+        if (i >= texto.size()) {
+            return std::nullopt;
         }
-        codigo = (codigo << 6) | (static_cast<unsigned char>(texto[i++]) & 0x3F);
+        const auto b = static_cast<unsigned char>(texto[i]);
+        if (b < (k == 0 ? minimo : 0x80) || b > (k == 0 ? maximo : 0xBF)) {
+            return std::nullopt;
+        }
+        codigo = (codigo << 6) | (b & 0x3F);
+        ++i;
     }
     return codigo;
 }
@@ -101,10 +117,33 @@ std::string Utf8ACp1252(std::string_view texto)
     resultado.reserve(texto.size());
     std::size_t i = 0;
     while (i < texto.size()) {
-        const int byte = ByteCp1252(SiguienteCodigo(texto, i));
+        const auto codigo = SiguienteCodigo(texto, i);
+        const int byte = codigo ? ByteCp1252(*codigo) : -1;
         resultado += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return resultado;
+}
+
+ConversionUtf8 Utf8ACp1252Exacto(std::string_view texto)
+{
+    ConversionUtf8 conversion;
+    conversion.texto.reserve(texto.size());
+    std::size_t i = 0;
+    for (std::size_t columna = 1; i < texto.size(); ++columna) {
+        const std::size_t inicio = i;
+        const auto codigo = SiguienteCodigo(texto, i);
+        const int byte = codigo ? ByteCp1252(*codigo) : -1;
+        if (byte < 0) {
+            conversion.falla = codigo ? FallaUtf8::FueraDeCp1252 : FallaUtf8::SecuenciaInvalida;
+            conversion.columna = columna;
+            conversion.primerByte = static_cast<unsigned char>(texto[inicio]);
+            conversion.codigo = codigo.value_or(0);
+            conversion.texto.clear();
+            return conversion;
+        }
+        conversion.texto += static_cast<char>(byte);
+    }
+    return conversion;
 }
 
 std::string MayusculasCp1252(std::string_view texto)

@@ -4,15 +4,6 @@
 
 namespace talvori {
 
-namespace {
-
-constexpr std::uint16_t SiguienteClave(std::uint16_t clave, unsigned char almacenado)
-{
-    return static_cast<std::uint16_t>((clave + almacenado) * MultiplicadorCodec + SumandoCodec);
-}
-
-} // namespace
-
 std::string Desencripta(std::string_view almacenado, std::uint16_t clave)
 {
     std::string plano(almacenado.size(), '\0');

@@ -16,6 +16,14 @@ namespace talvori {
 inline constexpr std::uint16_t MultiplicadorCodec = 52845;
 inline constexpr std::uint16_t SumandoCodec = 22719;
 
+// The key after one stored byte. Computed in unsigned 32-bit arithmetic: key plus byte times the
+// multiplier passes the largest signed int as soon as key plus byte passes 40636.
+constexpr std::uint16_t SiguienteClave(std::uint16_t clave, unsigned char almacenado)
+{
+    const std::uint32_t suma = std::uint32_t{clave} + std::uint32_t{almacenado};
+    return static_cast<std::uint16_t>(suma * std::uint32_t{MultiplicadorCodec} + std::uint32_t{SumandoCodec});
+}
+
 // The plain bytes of scrambled ones, unchanged in length.
 std::string Desencripta(std::string_view almacenado, std::uint16_t clave);
 

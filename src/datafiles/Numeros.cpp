@@ -81,8 +81,48 @@ std::string EnteroATexto(long long valor)
     return std::to_string(valor);
 }
 
+namespace {
+
+// The shortest decimal form of the value ends in a 5 just after the last decimal kept: 8.125 for two
+// decimals, and also 2.675, whose binary value lies just below the 5.
+bool EsEmpateDecimal(double valor, int decimales)
+{
+    std::array<char, 64> buffer{};
+    const auto [fin, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), valor, std::chars_format::scientific);
+    if (error != std::errc()) {
+        return false;
+    }
+    // d.ddddde±x: the digits without sign or point, and the power of ten of the first one.
+    const std::string_view forma(buffer.data(), static_cast<std::size_t>(fin - buffer.data()));
+    const std::size_t e = forma.find('e');
+    std::string digitos;
+    for (const char c : forma.substr(0, e)) {
+        if (c >= '0' && c <= '9') {
+            digitos += c;
+        }
+    }
+    int exponente = 0;
+    const std::string_view textoExponente = forma.substr(e + 1);
+    const char* inicioExponente = textoExponente.data() + (textoExponente.front() == '+' ? 1 : 0);
+    if (std::from_chars(inicioExponente, textoExponente.data() + textoExponente.size(), exponente).ec !=
+        std::errc()) {
+        return false;
+    }
+    const long long corte = static_cast<long long>(exponente) + 1 + decimales;
+    return corte >= 0 && static_cast<long long>(digitos.size()) == corte + 1 && digitos.back() == '5';
+}
+
+} // namespace
+
 std::string RealFijo(double valor, int decimales)
 {
+    // Halves go away from zero, as a person rounding the printed figure by hand expects: the tie
+    // is printed from the next value away from zero, which rounds the same way whatever the binary
+    // value's last bits.
+    if (std::isfinite(valor) && decimales >= 0 && EsEmpateDecimal(valor, decimales)) {
+        valor = std::nextafter(valor, std::copysign(std::numeric_limits<double>::infinity(), valor));
+    }
     std::array<char, 400> buffer{};
     const auto [fin, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), valor,
                                             std::chars_format::fixed, decimales);

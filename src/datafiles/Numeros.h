@@ -23,7 +23,8 @@ double RealObligatorio(std::string_view texto);
 
 std::string EnteroATexto(long long valor);
 
-// Fixed notation with the given number of decimals: 523.00, 28.000.
+// Fixed notation with the given number of decimals: 523.00, 28.000. A half rounds away from zero,
+// judged on the shortest decimal form of the value: 8.125 gives 8.13 and -2.675 gives -2.68.
 std::string RealFijo(double valor, int decimales);
 
 // The shortest form up to 15 significant digits, without trailing zeros: 28, 28.25.

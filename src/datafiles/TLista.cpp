@@ -30,9 +30,12 @@ std::pair<std::string, std::string> TLista::CodigoYNombre(const std::string& lin
 
 void TLista::Carga(const std::filesystem::path& archivo)
 {
-    LeeEncriptado(archivo, m_clave, m_lineas);
+    // Emptied first, so that a failed load leaves no codes or names of the previous list: the
+    // three lists always have the same length.
+    m_lineas.clear();
     m_codigos.clear();
     m_nombres.clear();
+    LeeEncriptado(archivo, m_clave, m_lineas);
     for (const auto& linea : m_lineas) {
         auto [codigo, nombre] = CodigoYNombre(linea);
         m_codigos.push_back(std::move(codigo));

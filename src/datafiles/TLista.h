@@ -13,7 +13,7 @@ namespace talvori {
 class TLista final
 {
 public:
-    // Raises an ErrorTalvori when the file cannot be read.
+    // Raises an ErrorTalvori when the file cannot be read; the list is then empty.
     void Carga(const std::filesystem::path& archivo);
 
     // Code or name of entry i (from 0); raises an ErrorTalvori outside the list.

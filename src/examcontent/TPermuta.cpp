@@ -365,6 +365,7 @@ bool TPermuta::LeeExamen(const std::filesystem::path& Archivo)
     if (!std::filesystem::is_regular_file(Archivo, error)) {
         return false;
     }
+    const int totalPrevio = m_totalReactivos;
     try {
         Lineas lineas;
         LeeEncriptado(Archivo, m_clave, lineas);
@@ -395,10 +396,14 @@ bool TPermuta::LeeExamen(const std::filesystem::path& Archivo)
             m_listo = m_totalReactivos > 0;
         }
     } catch (const ErrorTalvori&) {
-        // A sheet that could not be read whole keeps nothing of it.
+        // A sheet that could not be read whole keeps none of its positions, but keeps the item
+        // count of line 2: preparation then makes a new exam of that size. A count the sheet could
+        // never hold is not taken, so that the new exam reserves nothing huge.
         m_listo = false;
-        m_totalReactivos = 0;
         m_posiciones.clear();
+        if (m_totalReactivos < 0 || m_totalReactivos > MaximoReactivos) {
+            m_totalReactivos = totalPrevio;
+        }
     }
     m_versionActual = 0;
     m_permutaVersiones = m_listaVersiones.size() != 1;

@@ -1,9 +1,9 @@
 #include "startup/PreparaCarpetas.h"
 
-#include "datafiles/Mensajes.h"
 #include "datafiles/ResuelveArchivo.h"
 #include "startup/TConfiguracion.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace talvori {
@@ -21,22 +21,33 @@ std::filesystem::path ComoCarpeta(std::filesystem::path ruta)
     return ruta;
 }
 
-// Creates one level; true when the folder exists afterwards.
-bool CreaNivel(const std::filesystem::path& carpeta)
+std::string_view SinBlancos(std::string_view texto)
 {
-    std::error_code error;
-    std::filesystem::create_directory(carpeta, error);
-    return std::filesystem::is_directory(carpeta, error);
+    constexpr std::string_view blancos = " \t";
+    const std::size_t inicio = texto.find_first_not_of(blancos);
+    if (inicio == std::string_view::npos) {
+        return {};
+    }
+    return texto.substr(inicio, texto.find_last_not_of(blancos) - inicio + 1);
 }
 
+// A separator or drive mark would take the path elsewhere on some system; control characters
+// make names that no one can type.
+bool CaracterDeNombre(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return c != '/' && c != '\\' && c != ':' && byte >= 0x20 && byte != 0x7F;
+}
+
+// Creates one level; true when the folder exists afterwards.
 bool AseguraNivel(const std::filesystem::path& carpeta)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(carpeta, error) || CreaNivel(carpeta)) {
+    if (std::filesystem::is_directory(carpeta, error)) {
         return true;
     }
-    MuestraMensaje(TipoMensaje::Advertencia, "Error: No se puede crear el directorio de trabajo temporal");
-    return false;
+    std::filesystem::create_directory(carpeta, error);
+    return std::filesystem::is_directory(carpeta, error);
 }
 
 // application data + QUENDAL/DEMO_TALVORI/, ending with the separator.
@@ -47,13 +58,27 @@ std::filesystem::path CarpetaPrograma(const std::filesystem::path& datosAplicaci
 
 } // namespace
 
+std::string NombreCarpetaInstitucion(std::string_view institucion)
+{
+    const std::string_view nombre = SinBlancos(institucion);
+    const bool soloPuntos = nombre.find_first_not_of('.') == std::string_view::npos;
+    if (soloPuntos || !std::ranges::all_of(nombre, CaracterDeNombre)) {
+        return {};
+    }
+    return std::string(nombre);
+}
+
 TCarpetas CalculaCarpetas(const std::filesystem::path& carpetaPrograma,
                           const std::filesystem::path& datosAplicacion, const std::string& institucion)
 {
     TCarpetas c;
     c.CarpetaPrograma = ComoCarpeta(carpetaPrograma);
-    c.CarpetaTrabajo = ComoCarpeta(CarpetaPrograma(datosAplicacion) / TextoARuta(institucion));
     c.CarpetaDatos = ComoCarpeta(ResuelveArchivo(c.CarpetaPrograma, "Datos"));
+    const std::string nombre = NombreCarpetaInstitucion(institucion);
+    if (nombre.empty() || !datosAplicacion.is_absolute()) {
+        return c;
+    }
+    c.CarpetaTrabajo = ComoCarpeta(CarpetaPrograma(datosAplicacion) / TextoARuta(nombre));
     c.CarpetaResultados = ComoCarpeta(c.CarpetaTrabajo / NombreResultados);
     c.CarpetaRespaldo = c.CarpetaResultados;
     c.CarpetaCopia = c.CarpetaResultados;
@@ -69,40 +94,37 @@ std::filesystem::path DatosAplicacionDelUsuario()
     }
     return {};
 #else
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    // A relative $XDG_DATA_HOME is to be ignored, as the XDG base-directory rules say.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) {
         return xdg;
     }
-    if (const char* home = std::getenv("HOME"); home && *home) {
+    if (const char* home = std::getenv("HOME"); home && std::filesystem::path(home).is_absolute()) {
         return std::filesystem::path(home) / ".local" / "share";
     }
     return {};
 #endif
 }
 
-bool PreparaCarpetas(const std::filesystem::path& carpetaPrograma,
-                     const std::filesystem::path& datosAplicacion, TConfiguracion& configuracion)
+std::string PreparaCarpetas(const std::filesystem::path& carpetaPrograma,
+                            const std::filesystem::path& datosAplicacion, TConfiguracion& configuracion)
 {
     TCarpetas& c = configuracion.Carpetas;
     c = CalculaCarpetas(carpetaPrograma, datosAplicacion, configuracion.Institucion);
+    if (c.CarpetaTrabajo.empty()) {
+        return std::string(AvisoCarpetaTrabajo);
+    }
     const std::filesystem::path programa = CarpetaPrograma(datosAplicacion);
     const std::filesystem::path fabricante = programa.parent_path().parent_path();
 
-    bool listo = true;
     std::error_code error;
     // The application-data folder is created when missing, as the platform's special-folder query does.
-    if (!datosAplicacion.empty() && !std::filesystem::is_directory(datosAplicacion, error)) {
+    if (!std::filesystem::is_directory(datosAplicacion, error)) {
         std::filesystem::create_directories(datosAplicacion, error);
     }
-    if (!std::filesystem::is_directory(c.CarpetaTrabajo, error)) {
-        listo = AseguraNivel(fabricante) && listo;
-        listo = AseguraNivel(programa) && listo;
-        listo = AseguraNivel(c.CarpetaTrabajo) && listo;
-        listo = AseguraNivel(c.CarpetaTrabajo / NombreResultados) && listo;
-    }
-    if (!std::filesystem::is_directory(c.CarpetaResultados, error)) {
-        std::filesystem::create_directories(c.CarpetaResultados, error);
-    }
-    return listo;
+    // One level at a time; the first that fails ends the work, so the warning is given once.
+    const bool listo = AseguraNivel(fabricante) && AseguraNivel(programa) && AseguraNivel(c.CarpetaTrabajo) &&
+                       AseguraNivel(c.CarpetaResultados);
+    return listo ? std::string() : std::string(AvisoCarpetaTrabajo);
 }
 
 } // namespace talvori

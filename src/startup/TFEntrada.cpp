@@ -144,15 +144,12 @@ TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* pare
 
 bool TFEntrada::PreparaCarpetasDeTrabajo()
 {
-    // Without an application-data folder the working folder would land wherever the program was
-    // started from: start-up fails instead.
-    const std::filesystem::path datosAplicacion = CarpetaEspecial(true);
-    if (datosAplicacion.empty() || !datosAplicacion.is_absolute()) {
-        MuestraMensaje(TipoMensaje::Advertencia,
-                       "Error: No se puede crear el directorio de trabajo temporal");
-        return false;
+    const std::string aviso =
+        PreparaCarpetas(m_carpetaPrograma, CarpetaEspecial(true), m_datos.Configuracion);
+    if (!aviso.empty()) {
+        MuestraMensaje(TipoMensaje::Advertencia, aviso);
     }
-    return PreparaCarpetas(m_carpetaPrograma, datosAplicacion, m_datos.Configuracion);
+    return aviso.empty();
 }
 
 TFEntrada::~TFEntrada() = default;

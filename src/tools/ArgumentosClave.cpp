@@ -37,6 +37,9 @@ std::optional<ArgumentosArchivo> LeeArgumentosArchivo(const std::vector<std::str
         } else if (a == "--config" && !conClave) {
             resultado.clave = ClaveConfiguracion;
             conClave = true;
+        } else if (a == "--datos" && i + 1 < argumentos.size() && !conClave && !argumentos[i + 1].empty()) {
+            resultado.carpetaPrograma = std::filesystem::path(argumentos[++i]);
+            conClave = true;
         } else if (a == "--utf8") {
             resultado.utf8 = true;
         } else if (resultado.archivo.empty() && !a.empty() && a.front() != '-') {

@@ -24,6 +24,8 @@ namespace {
 constexpr int SalidaError = 1;
 constexpr int SalidaUsoIncorrecto = 2;
 
+constexpr const char* ArchivoFichas = "vardeks2.exf";
+
 constexpr const char* EncabezadoSalida = "Ficha,Nombre,FechaRegistro,Carrera,PuntuacionExamen,Calificacion,"
                                          "PuntuacionPromedio,PuntuacionFinal,Fecha,Omitidas,Aciertos,Errores,"
                                          "PuntajeTotal";
@@ -123,6 +125,27 @@ std::string NombreCarrera(const TConfiguracion& configuracion, const std::string
     return lista.Campo(2);
 }
 
+// The record of a candidate whose exam file was written without its record line: from the
+// institution's candidate file when he is there, else his ficha alone, so that the row can still be
+// matched to him.
+std::string RegistroDelCandidato(const TConfiguracion& configuracion, const std::string& ficha)
+{
+    if (ficha.empty()) {
+        return {};
+    }
+    TFichas fichas;
+    fichas.setClave(configuracion.Clave());
+    fichas.setEncriptado(configuracion.EncriptaFichas);
+    try {
+        if (fichas.Busca(ficha, ResuelveArchivo(configuracion.Carpetas.CarpetaFichas, ArchivoFichas))) {
+            return fichas.Registro();
+        }
+    } catch (const ErrorTalvori&) {
+        // An unreadable candidate file leaves the ficha, which still names the exam's candidate.
+    }
+    return ficha;
+}
+
 std::string CalificaExamen(const std::filesystem::path& examen, const TConfiguracion& configuracion,
                            const std::string& fecha)
 {
@@ -134,7 +157,9 @@ std::string CalificaExamen(const std::filesystem::path& examen, const TConfigura
     if (!hoja.LeeExamen(examen)) {
         throw ErrorTalvori(Utf8ACp1252("no es un archivo de examen que se pueda leer"));
     }
-    const std::string registro = hoja.RegistroFicha();
+    const std::string registro = hoja.RegistroFicha().empty()
+                                     ? RegistroDelCandidato(configuracion, hoja.Ficha())
+                                     : hoja.RegistroFicha();
     const double calificacion = CalificacionDeRegistro(registro, configuracion.PosicionCalif);
     CalificaResultados(hoja, configuracion, calificacion);
     const DatosResultado resultado{registro, NombreCarrera(configuracion, registro),

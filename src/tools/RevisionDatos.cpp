@@ -11,9 +11,11 @@
 #include "datafiles/TLista.h"
 #include "datafiles/TMyIniFile.h"
 #include "startup/SoloLeeIni.h"
+#include "tools/CaracteresDeControl.h"
 #include "tools/RevisionBanco.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvori {
 
@@ -31,6 +33,13 @@ std::string Comillas(const std::string& texto)
 }
 
 constexpr int MaximoReactivos = 999; // the answer sheet refuses larger exams
+constexpr std::size_t LargoCitaLinea = 60;
+
+// The sections of the settings file that the program reads.
+constexpr std::array<std::string_view, 9> SeccionesConocidas = {
+    "CONFIGURACION", "PROTECCION", "AUTENTIFICA", "TRAYECTORIAS", "DATOS",
+    "CONTROL",       "INTERFACE",  "PERMUTA",     "RESULTADOS",
+};
 constexpr std::size_t LargoNombreEstimulo = 25;
 constexpr std::size_t LargoNombreSeccion = 50;
 
@@ -56,21 +65,6 @@ std::string ExtensionPantalla(const std::string& nombre)
 {
     const std::size_t punto = nombre.rfind('.');
     return punto == std::string::npos ? std::string() : MayusculasAscii(nombre.substr(punto));
-}
-
-// Plain text never holds control bytes other than the tab; a file unscrambled with the wrong
-// key is full of them.
-bool PareceTextoPlano(const Lineas& lineas)
-{
-    for (const auto& linea : lineas) {
-        for (const char c : linea) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20 && byte != '\t') {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 bool EmpiezaCon(const std::string& contenido, std::string_view prefijo)
@@ -195,7 +189,7 @@ bool RevisionDatos::LeeDatos(const std::filesystem::path& ruta, Lineas& lineas)
         AgregaCp(Nombre(ruta), 0, error.what());
         return false;
     }
-    if (!PareceTextoPlano(lineas)) {
+    if (PrimeraLineaConControl(lineas) != 0) {
         Agrega(
             Nombre(ruta), 0,
             "al descifrarlo con la clave de datos (C_3) salen caracteres de control: parece cifrado con otra "
@@ -227,6 +221,7 @@ bool RevisionDatos::RevisaConfiguracion()
         AgregaCp(nombre, 0, error.what());
         return false;
     }
+    RevisaLineasSinSeccion(nombre);
     if (!mensaje.empty()) {
         const int linea = LineaDeClave("AUTENTIFICA", "SELLO");
         AgregaCp(nombre, linea,
@@ -259,6 +254,33 @@ bool RevisionDatos::RevisaConfiguracion()
                    EnteroATexto(m_config.Limite) + ": el examen terminaría en cuanto empieza");
     }
     return true;
+}
+
+void RevisionDatos::RevisaLineasSinSeccion(const std::string& nombre)
+{
+    // The reader finds a key only after its section's header, so whatever stands before the first
+    // header it knows is never read: a header behind a byte-order mark silently loses its section,
+    // and with [PROTECCION] first the data key becomes 0. Remarks (";") are meant to be unread.
+    for (std::size_t i = 0; i < m_lineasConfig.size(); ++i) {
+        const std::string& linea = m_lineasConfig[i];
+        const bool esConocida =
+            std::any_of(SeccionesConocidas.begin(), SeccionesConocidas.end(), [&](std::string_view seccion) {
+                return MayusculasAscii(linea) == "[" + std::string(seccion) + "]";
+            });
+        if (esConocida) {
+            return;
+        }
+        const std::size_t inicio = linea.find_first_not_of(" \t");
+        if (inicio == std::string::npos || linea[inicio] == ';') {
+            continue;
+        }
+        AgregaCp(
+            nombre, static_cast<int>(i) + 1,
+            T("la línea ") + Comillas(linea.substr(0, LargoCitaLinea)) +
+                T(" está antes de toda sección conocida ([CONFIGURACION], [PROTECCION], [AUTENTIFICA]...) "
+                  "y el programa no la lee; si es un encabezado, revise que nada lo preceda en la línea "
+                  "(como la marca de orden de bytes que escriben algunos editores)"));
+    }
 }
 
 void RevisionDatos::RevisaVersiones()

@@ -36,6 +36,7 @@ private:
     };
 
     bool RevisaConfiguracion();
+    void RevisaLineasSinSeccion(const std::string& nombre);
     void RevisaVersiones();
     void RevisaAyudas();
     void RevisaListas();

@@ -21,10 +21,12 @@ struct Comando
 const char* const Ayuda = R"(talvori-datos: prepara, revisa y califica los archivos de datos del examen.
 
 Uso:
-  talvori-datos lee ARCHIVO (--clave N | --config) [--utf8]
+  talvori-datos lee ARCHIVO (--clave N | --config | --datos CARPETA_PROGRAMA) [--utf8]
       Escribe en la salida estándar las líneas descifradas del archivo, cada una
-      seguida de un salto de línea.
-  talvori-datos graba ARCHIVO (--clave N | --config) [--utf8]
+      seguida de un salto de línea. Si al descifrar salen caracteres de control
+      (salvo el tabulador), la clave no es la del archivo: no escribe nada y sale
+      con 1.
+  talvori-datos graba ARCHIVO (--clave N | --config | --datos CARPETA_PROGRAMA) [--utf8]
       Lee líneas de la entrada estándar y las graba cifradas en ARCHIVO. Un salto
       de línea termina cada línea y los retornos de carro se descartan. El archivo
       se reemplaza completo o no se toca.
@@ -34,6 +36,9 @@ Uso:
       Escribe un renglón de títulos y, por cada examen, los 13 campos del archivo
       de resultados. Sin archivos califica todos los .dat de la carpeta de
       resultados de la institución. Sale con 1 si algún examen no se pudo calificar.
+      Si un examen no guarda el registro del candidato, lo toma del archivo de
+      fichas de la institución (vardeks2.exf) o, si no está ahí, pone la ficha
+      del examen.
   talvori-datos revisa CARPETA_PROGRAMA
       Revisa el juego de datos completo antes del día del examen: vardeks1.exf,
       las listas de carreras, vardeks5.exf con sus bloques y bancos de todas las
@@ -46,13 +51,20 @@ Opciones:
   --clave N   la clave de 16 bits: un número decimal de 0 a 65535, o "$" seguido
               de dígitos hexadecimales ($1F40). Es la clave de datos (C_3) de la
               institución para los archivos de Datos y el de fichas.
+  --datos CARPETA_PROGRAMA
+              la clave de datos (C_3) del archivo vardeks1.exf de esa carpeta del
+              programa; es lo más seguro para los archivos de Datos.
   --config    la clave del archivo de configuración vardeks1.exf de esta versión.
   --utf8      convierte de Windows-1252 a UTF-8 al leer y de UTF-8 a Windows-1252
-              al grabar; sin ella los bytes pasan tal cual.
+              al grabar; sin ella los bytes pasan tal cual. Al grabar descarta la
+              marca de orden de bytes del principio y rechaza, nombrando la línea y
+              la columna, un texto que no es UTF-8 o que tiene un carácter que
+              Windows-1252 no tiene; el archivo queda como estaba.
 
-Ejemplo:
-  talvori-datos lee Datos/vardeks5.exf --clave 1234 --utf8 > tabla.txt
-  talvori-datos graba Datos/vardeks5.exf --clave 1234 --utf8 < tabla.txt
+Ejemplo (el programa en la carpeta bin, como lo deja la compilación):
+  talvori-datos lee bin/Datos/vardeks5.exf --datos bin --utf8 > tabla.txt
+  talvori-datos graba bin/Datos/vardeks5.exf --datos bin --utf8 < tabla.txt
+  talvori-datos lee bin/vardeks1.exf --config --utf8
 )";
 
 const std::vector<Comando>& Comandos()
@@ -94,7 +106,8 @@ int main(int argc, char* argv[])
             return comando.ejecuta(argumentos);
         }
     }
-    std::cerr << "uso: talvori-datos (lee | graba) ARCHIVO (--clave N | --config) [--utf8]\n"
+    std::cerr << "uso: talvori-datos (lee | graba) ARCHIVO (--clave N | --config | --datos CARPETA_PROGRAMA) "
+                 "[--utf8]\n"
                  "     talvori-datos --help\n";
     return 2;
 }

@@ -22,6 +22,26 @@ TEST(ArchivoAtomico, ReemplazaElContenidoCompleto)
     EXPECT_EQ(CuentaArchivos(carpeta.ruta()), 1u);
 }
 
+TEST(ArchivoAtomico, LeeCadaByteSeaCualSeaElTamano)
+{
+    const pruebas::CarpetaTemporal carpeta;
+    for (const std::size_t tamano : {0u, 1u, 4095u, 4096u, 4097u, 200003u}) {
+        std::string contenido(tamano, '\0');
+        for (std::size_t i = 0; i < tamano; ++i) {
+            contenido[i] = static_cast<char>(i * 7 % 256);
+        }
+        GrabaArchivoAtomico(carpeta / "f.bin", contenido);
+        EXPECT_EQ(LeeArchivoCompleto(carpeta / "f.bin"), contenido) << tamano << " bytes";
+    }
+}
+
+TEST(ArchivoAtomico, LeeHastaElFinalUnArchivoSinTamanoDeclarado)
+{
+    // The kernel's files state a size of 0 and still hold text.
+    const std::string estado = LeeArchivoCompleto("/proc/self/status");
+    EXPECT_NE(estado.find("Name:"), std::string::npos);
+}
+
 TEST(ArchivoAtomico, FallaSinDejarMediosArchivosNiTemporales)
 {
     const pruebas::CarpetaTemporal carpeta;

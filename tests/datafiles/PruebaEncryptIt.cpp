@@ -3,6 +3,7 @@
 #include "datafiles/EncryptIt.h"
 #include "datafiles/ErrorTalvori.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace talvori;
@@ -47,6 +48,17 @@ TEST(EncryptIt, ElFormatoNoCambiaNunca)
     // Every shipped data file depends on the multiplier and the addend: this pins both.
     EXPECT_EQ(Encripta("Ficha\r\nA", 1234), std::string("\x42\xf3\x81\x96\x29\xd1\x5a\xec", 8));
     EXPECT_EQ(Desencripta(std::string("\x42\xf3\x81\x96\x29\xd1\x5a\xec", 8), 1234), "Ficha\r\nA");
+}
+
+TEST(EncryptIt, PasoDeClaveSinDesbordarse)
+{
+    // Evaluated while compiling, where an overflow of signed arithmetic is an error and not a silent
+    // wrap: key plus byte above 40636 times the multiplier passes the largest signed int.
+    constexpr std::array<std::uint16_t, 5> siguientes = {
+        SiguienteClave(0, 0),       SiguienteClave(40636, 0),    SiguienteClave(40637, 0),
+        SiguienteClave(65535, 255), SiguienteClave(47351, 0x5B),
+    };
+    EXPECT_EQ(siguientes, (std::array<std::uint16_t, 5>{22719, 14027, 1336, 10469, 15529}));
 }
 
 TEST(EncryptIt, ArchivoMideLoMismoQueElTextoYSeRepiteIgual)

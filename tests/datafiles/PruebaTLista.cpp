@@ -54,6 +54,15 @@ TEST_F(TListaPrueba, DejaSoloSinCodigoConocidoNoCambiaNada)
     EXPECT_EQ(m_lista.Cantidad(), 4);
 }
 
+TEST_F(TListaPrueba, CargaFallidaVaciaLasTresListas)
+{
+    EXPECT_THROW(m_lista.Carga(m_carpeta / "no.exf"), ErrorTalvori);
+    EXPECT_EQ(m_lista.Cantidad(), 0);
+    EXPECT_TRUE(m_lista.LineasLeidas().empty());
+    EXPECT_TRUE(m_lista.Codigos().empty());
+    EXPECT_TRUE(m_lista.Nombres().empty());
+}
+
 TEST(TLista, ArchivoFaltanteLanza)
 {
     const pruebas::CarpetaTemporal carpeta;

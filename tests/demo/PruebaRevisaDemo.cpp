@@ -209,6 +209,14 @@ const CasoFalla Casos[] = {
      "Datos/vardeks3.exf:1:", "secciones suman 45"},
     {"SelloDeOtraVersion", [](const DemoCopiada& d) { d.Reemplaza("vardeks1.exf", "SELLO=", "SELLO=X"); },
      "vardeks1.exf:", "no pertenece a esta versi"},
+    {"EncabezadoTrasMarcaDeOrden",
+     [](const DemoCopiada& d) {
+         d.Reemplaza("vardeks1.exf", "[CONFIGURACION]", "\xEF\xBB\xBF[CONFIGURACION]");
+     },
+     "vardeks1.exf:5:", "antes de toda sección conocida"},
+    {"ClaveAntesDeLasSecciones",
+     [](const DemoCopiada& d) { d.Cambia("vardeks1.exf", [](Lineas& l) { l.insert(l.begin(), "C_3=1"); }); },
+     "vardeks1.exf:1:", "antes de toda sección conocida"},
     {"SonidoQueSaleDeDatos",
      [](const DemoCopiada& d) { d.Reemplaza("ING2.EXF", "ing2_escucha1.wav", "../vardeks1.wav"); },
      "Datos/ING2.EXF:", "no es válido"},

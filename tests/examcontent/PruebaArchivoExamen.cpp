@@ -1,4 +1,5 @@
 #include "ApoyoExamen.h"
+#include "apoyo/CapturaMensajes.h"
 #include "apoyo/CarpetaTemporal.h"
 #include "datafiles/LineasPlanas.h"
 
@@ -110,38 +111,65 @@ struct CasoExamenMalo
 {
     const char* nombre;
     Lineas lineas;
+    int reactivosQueQuedan; // the count of line 2, or the 7 of before when the file gives none
 };
+
+void PrintTo(const CasoExamenMalo& caso, std::ostream* salida)
+{
+    *salida << caso.nombre;
+}
 
 class ExamenesMalos : public ArchivoExamenPrueba, public testing::WithParamInterface<CasoExamenMalo>
 {};
 
-TEST_P(ExamenesMalos, NoQuedaListo)
+TEST_P(ExamenesMalos, NoQuedaListoYConservaLaCuentaDeLaLinea2)
 {
     GrabaTabla(m_carpeta / "x.dat", GetParam().lineas);
     TPermuta hoja = Lectora();
+    hoja.setReactivos(7);
     EXPECT_FALSE(hoja.LeeExamen(m_carpeta / "x.dat"));
     EXPECT_FALSE(hoja.Listo());
     EXPECT_EQ(hoja.ReactivoEn(1), 0);
-    EXPECT_LE(hoja.Total_Reactivos(), 0);
+    EXPECT_TRUE(hoja.Posiciones().empty());
+    EXPECT_EQ(hoja.Total_Reactivos(), GetParam().reactivosQueQuedan);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LeeExamen, ExamenesMalos,
-    testing::Values(CasoExamenMalo{"encabezadoEnMinusculas",
-                                   {"ver 1.0 permutaciones", "0", "false", "false", "1", "1", "0"}},
-                    CasoExamenMalo{"ceroPosiciones",
-                                   {"Ver 1.0 Permutaciones", "0", "false", "false", "1", "1", "0", "R"}},
-                    CasoExamenMalo{"masCortoQueSuEncabezado",
-                                   {"Ver 1.0 Permutaciones", "2", "false", "false", "1", "1", "1", "2", "3",
-                                    "4", "5", "0", "1", "F", "1", "0"}},
-                    CasoExamenMalo{"cuentaHostil",
-                                   {"Ver 1.0 Permutaciones", "2000000000", "false", "false", "1", "1"}},
-                    CasoExamenMalo{"cuentaNoNumerica", {"Ver 1.0 Permutaciones", "muchos", "false", "false"}},
-                    CasoExamenMalo{"respuestaNoNumerica",
-                                   {"Ver 1.0 Permutaciones", "1", "false", "false", "1", "1", "1", "2", "3",
-                                    "4", "5", "b", "1", "F", "1", "0"}},
-                    CasoExamenMalo{"vacio", {}}),
+    testing::Values(
+        CasoExamenMalo{
+            "encabezadoEnMinusculas", {"ver 1.0 permutaciones", "0", "false", "false", "1", "1", "0"}, 7},
+        CasoExamenMalo{
+            "ceroPosiciones", {"Ver 1.0 Permutaciones", "0", "false", "false", "1", "1", "0", "R"}, 0},
+        CasoExamenMalo{"masCortoQueSuEncabezado",
+                       {"Ver 1.0 Permutaciones", "2", "false", "false", "1", "1", "1", "2", "3", "4", "5",
+                        "0", "1", "F", "1", "0"},
+                       2},
+        CasoExamenMalo{
+            "cuentaHostil", {"Ver 1.0 Permutaciones", "2000000000", "false", "false", "1", "1"}, 7},
+        CasoExamenMalo{"cuentaNoNumerica", {"Ver 1.0 Permutaciones", "muchos", "false", "false"}, 7},
+        CasoExamenMalo{"respuestaNoNumerica",
+                       {"Ver 1.0 Permutaciones", "1", "false", "false", "1", "1", "1", "2", "3", "4", "5",
+                        "b", "1", "F", "1", "0"},
+                       1},
+        CasoExamenMalo{"vacio", {}, 7}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(ArchivoExamenPrueba, TrasUnArchivoDanadoSeGeneraUnExamenNuevoDelMismoTamano)
+{
+    // Preparation falls back to a new exam when the candidate's file cannot be restored; with items
+    // in order it needs the count, which the damaged file's line 2 still gives.
+    GrabaTabla(m_carpeta / "danado.dat",
+               {"Ver 1.0 Permutaciones", "3", "false", "false", "1", "1", "1", "2"});
+    TPermuta hoja = Lectora();
+    hoja.setPermutaOpciones(false);
+    ASSERT_FALSE(hoja.LeeExamen(m_carpeta / "danado.dat"));
+    const CapturaMensajes mensajes;
+    ASSERT_TRUE(hoja.GeneraPermutaciones()) << "no debe pedir la cantidad de reactivos";
+    EXPECT_EQ(hoja.Total_Reactivos(), 3);
+    EXPECT_EQ(hoja.ReactivoEn(3), 3);
+    EXPECT_TRUE(mensajes.mensajes().empty());
+}
 
 TEST_F(ArchivoExamenPrueba, ArchivoQueNoExisteVaciaLaHoja)
 {

@@ -134,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoPromedio{"pesosMitadYMitad", 9.5, 50, 50, 650, 625},
                     // 0.5 x 600 + 0.5 x 649 = 624.5, rounded to the even 624; 0.5 x 651 gives 625.5 -> 626.
                     CasoPromedio{"mitadAlPar", 9.49, 50, 50, 649, 624},
-                    CasoPromedio{"mitadAlParArriba", 9.51, 50, 50, 651, 626}),
+                    CasoPromedio{"mitadAlParArriba", 9.51, 50, 50, 651, 626},
+                    // (8.7 - 8) / 1 x 100 + 500 is 569.99999999999989 in double; as a float it is 570.
+                    CasoPromedio{"precisionSencilla", 8.7, 0, 0, 570, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(CalificacionPrueba, EncabezadoEntreSeccionesNoMueveLosRangos)
@@ -296,6 +298,14 @@ TEST_F(ReportePrueba, TodasLasBanderas)
         "PIE",
     };
     EXPECT_EQ(Reporte(true, true, true, true), esperado);
+}
+
+TEST_F(ReportePrueba, DosDecimalesRedondeanLaMitadHaciaArriba)
+{
+    ASSERT_TRUE(Califica(m_hoja, 8.125, 8, 1)); // grade score 512.5, truncated to 512
+    const Lineas reporte = Reporte(true, false, false, false);
+    ASSERT_EQ(reporte.size(), 7u);
+    EXPECT_EQ(reporte[3], "<TR><TD> PROMEDIO DE APROVECHAMIENTO : </TD><TD>(8.13)</TD><TD>512.00</TD><TR>");
 }
 
 TEST_F(ReportePrueba, SeccionesSinNomSeccDanLaTablaCorta)

@@ -92,6 +92,29 @@ TEST_F(ComandoCalificaPrueba, ArchivosNombradosYSalidaUtf8)
     EXPECT_EQ(r.errores, "");
 }
 
+TEST_F(ComandoCalificaPrueba, ExamenSinRegistroTomaElDelArchivoDeFichasOLaFicha)
+{
+    // Exam files written without their last line, the candidate's record.
+    for (const char* ficha : {"30003", "40004"}) {
+        TPermuta hoja = HojaEnOrden(40);
+        hoja.setClave(ClavePrueba);
+        for (int p = 1; p <= 38; ++p) {
+            hoja.AsignaRespuesta(p, p <= 30 ? 1 : 4);
+        }
+        ASSERT_TRUE(hoja.GrabaExamen(m_resultados / (std::string(ficha) + ".dat"), ficha, "1", "12", ""));
+    }
+    const auto fichas = CalculaCarpetas(Programa(), m_carpeta / "datos_usuario", "PRUEBA").CarpetaFichas;
+    GrabaTabla(fichas / "vardeks2.exf", {"12345,ANA,07,14/12/2018,0", "30003,LUCIA,08,05/06/2021,0,8.125"});
+
+    const std::string fecha = FechaDeHoy();
+    const auto r =
+        Califica(Citado(Programa().string()) + " " + Citado((m_resultados / "30003.dat").string()) + " " +
+                 Citado((m_resultados / "40004.dat").string()));
+    EXPECT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_EQ(r.salida, Encabezado + "30003,LUCIA,05/06/2021,DERECHO,600,8.125,512,0," + fecha +
+                            ",2,30,8,28.000\n40004,,,,600,,0,600," + fecha + ",2,30,8,28.000\n");
+}
+
 TEST_F(ComandoCalificaPrueba, ConfiguracionDeOtraVersionEsError)
 {
     Ajustes("SELLO=XXXX");
