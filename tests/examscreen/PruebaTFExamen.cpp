@@ -9,6 +9,7 @@
 #include "screens/VisorHtml.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -676,3 +677,51 @@ TEST(TFSalir, LosBotonesUsanLaTiraDeLaOpcionA)
 }
 
 } // namespace
+
+// --- Pictures of the screen for a person to look at (<build>/muestras) ---
+
+class MuestraPantalla : public TFExamenPrueba
+{
+protected:
+    QImage GuardaPanel(const char* nombre)
+    {
+        QDir().mkpath(QStringLiteral(TALVORI_CARPETA_MUESTRAS));
+        const QImage panel = Control<QWidget>("Panel1")->grab().toImage();
+        EXPECT_TRUE(
+            panel.save(QStringLiteral(TALVORI_CARPETA_MUESTRAS "/%1.png").arg(QLatin1String(nombre))));
+        return panel;
+    }
+};
+
+TEST_F(MuestraPantalla, PreguntaConImagen)
+{
+    VeA(3);
+    ClicOpcion(2);
+    m_examen->TiempoDeAviso();
+    const QImage panel = GuardaPanel("examen_pregunta_con_imagen");
+    // The picture sits in the wide frame, the frame's colour around it.
+    const QLabel* imagen = Control<QLabel>("ImagenR");
+    const QImage propia = imagen->pixmap().toImage();
+    const QPoint centro = imagen->geometry().center();
+    EXPECT_EQ(QColor(panel.pixel(centro)), QColor(propia.pixel(centro - imagen->pos())));
+    EXPECT_EQ(QColor(panel.pixel(327, 20)), QColor(57, 90, 99));
+}
+
+TEST_F(MuestraPantalla, PreguntaConTextoDeLectura)
+{
+    VeA(2);
+    QTest::mouseClick(Control<QPushButton>("ColorTexto3Btn"), Qt::LeftButton);
+    Letra('b');
+    const QImage panel = GuardaPanel("examen_pregunta_con_texto");
+    // The reading text on its light background covers the grid's place.
+    EXPECT_EQ(QColor(panel.pixel(620, 380)), QColor(234, 234, 234));
+}
+
+TEST_F(MuestraPantalla, ConfirmacionDeSalida)
+{
+    m_salir->show();
+    QDir().mkpath(QStringLiteral(TALVORI_CARPETA_MUESTRAS));
+    EXPECT_TRUE(
+        m_salir->grab().save(QStringLiteral(TALVORI_CARPETA_MUESTRAS "/examen_confirmacion_salida.png")));
+    m_salir->hide();
+}
