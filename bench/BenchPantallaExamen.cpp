@@ -13,6 +13,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include <array>
@@ -215,8 +216,9 @@ long MideEnHijo(bool programa, const std::filesystem::path& datos, int argc, cha
                 TReactivo banco;
                 TPermuta hoja;
                 ExamenCargado::Carga(banco, hoja, datos);
-                QWidget ventana;
-                ventana.resize(640, 480);
+                // A bare window as large as the screen, like the exam's.
+                QWidget ventana(nullptr, Qt::Window | Qt::FramelessWindowHint);
+                ventana.setGeometry(QGuiApplication::primaryScreen()->geometry());
                 ventana.show();
                 QApplication::processEvents();
                 kb = MemoriaResidenteKb();

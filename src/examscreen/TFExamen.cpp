@@ -10,6 +10,7 @@
 #include "examscreen/TNmalla.h"
 #include "platform/CargaImagen.h"
 #include "platform/CargaRecurso.h"
+#include "platform/FondoConForma.h"
 #include "platform/FuentesGrandes.h"
 #include "platform/GloboAviso.h"
 #include "platform/ReproductorWav.h"
@@ -173,7 +174,7 @@ void TFExamen::FormCreate()
     m_reloj.setInterval(1000);
     connect(&m_reloj, &QTimer::timeout, this, &TFExamen::RelojTimer);
     CargaInterfaces();
-    m_image1->setPixmap(QPixmap::fromImage(m_fondoClasico));
+    m_image1->PonFondo(m_fondoClasico);
     // Keyboard preview: the window's handlers see every key before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -186,10 +187,10 @@ void TFExamen::CreaControles()
     m_panel->setAutoFillBackground(true);
     m_panel->hide();
 
-    m_image1 = new QLabel(m_panel);
+    // The backdrop is painted from its picture as it is, without a second copy of it.
+    m_image1 = new FondoConForma(m_panel);
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setGeometry(0, 0, 640, 480);
-    m_image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_visor = new VisorHtml(m_panel);
@@ -339,7 +340,14 @@ void TFExamen::CreaBotonesDeNavegacion()
 void TFExamen::CargaInterfaces()
 {
     m_fondoClasico = Recurso("INTERFAZ_CLASICA_JPG");
-    m_fondoAncho = Recurso("INTERFAZ_ANCHA_JPG");
+}
+
+const QImage& TFExamen::FondoAncho()
+{
+    if (m_fondoAncho.isNull()) {
+        m_fondoAncho = Recurso("INTERFAZ_ANCHA_JPG");
+    }
+    return m_fondoAncho;
 }
 
 void TFExamen::showEvent(QShowEvent* evento)
@@ -465,9 +473,9 @@ void TFExamen::AcomodaPantalla()
     const QPixmap imagen = m_imagenR->pixmap();
     const DisposicionImagen d = AcomodaImagen(!m_imagenR->isHidden(), imagen.width(), imagen.height());
     if (d.Fondo == DisposicionImagen::TipoFondo::Ancho) {
-        m_image1->setPixmap(QPixmap::fromImage(m_fondoAncho));
+        m_image1->PonFondo(FondoAncho());
     } else if (d.Fondo == DisposicionImagen::TipoFondo::Clasico) {
-        m_image1->setPixmap(QPixmap::fromImage(m_fondoClasico));
+        m_image1->PonFondo(m_fondoClasico);
     }
     if (d.AnchoVisor > 0) {
         m_visor->resize(d.AnchoVisor, m_visor->height());

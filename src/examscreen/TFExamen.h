@@ -18,6 +18,7 @@ class QPushButton;
 namespace talvori {
 
 struct DatosDelPrograma;
+class FondoConForma;
 class GloboAviso;
 class ReproductorWav;
 class TBtnCool;
@@ -100,6 +101,7 @@ private:
     void CreaBotonesDeColor();
     void CreaBotonesDeNavegacion();
     void CargaInterfaces();
+    const QImage& FondoAncho();
     void FormActivate();
 
     bool FormKeyDown(int tecla);
@@ -137,7 +139,7 @@ private:
     bool m_hayPregunta = false;
 
     QWidget* m_panel = nullptr;
-    QLabel* m_image1 = nullptr;
+    FondoConForma* m_image1 = nullptr;
     VisorHtml* m_visor = nullptr;
     std::array<VisorHtml*, 5> m_vOpc{};
     std::array<TBtnCool*, 5> m_nOpc{};
@@ -164,7 +166,7 @@ private:
     QTimer m_reloj;
 
     QImage m_fondoClasico;
-    QImage m_fondoAncho;
+    QImage m_fondoAncho; // read when a wide picture first needs it
 
     // Reading aids.
     std::string m_textoEstimulo;
