@@ -497,6 +497,7 @@ void TFExamen::AbreExamen()
     if (!BloqueaPrevias()) {
         return;
     }
+    m_visor->PonCarpetaImagenes(m_datos.Configuracion.Carpetas.CarpetaDatos);
     QWidget* anterior = QApplication::activeWindow();
     show();
     raise();

@@ -578,6 +578,15 @@ TEST_F(TFExamenPrueba, SinArchivoNoRecuperaNada)
     EXPECT_FALSE(m_examen->RecuperaRespuestas());
 }
 
+TEST_F(TFExamenPrueba, UnArchivoDanadoNoRecuperaNadaNiCambiaLaMalla)
+{
+    GrabaEncriptado(m_fixture->Resultados() / "0000000042.dat", pruebas::ClavePrueba,
+                    {"Ver 1.0 Permutaciones", "12", "false", "false", "1", "x"});
+    EXPECT_FALSE(m_examen->RecuperaRespuestas());
+    EXPECT_EQ(Malla().NoBotones(), 20);
+    EXPECT_EQ(Mostrada(), 0);
+}
+
 class BloqueoPrueba : public TFExamenPrueba
 {
 protected:
