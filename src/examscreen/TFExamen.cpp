@@ -17,7 +17,9 @@
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
 #include "screens/AjustesVisor.h"
+#include "screens/BotonRapido.h"
 #include "screens/TBtnCool.h"
+#include "screens/TFResult.h"
 #include "screens/TFSalir.h"
 #include "screens/VisorHtml.h"
 #include "startup/AjustaMalla.h"
@@ -104,18 +106,16 @@ TBtnCool* BotonCircular(QWidget* padre, const QString& nombre, QPoint lugar, con
     return boton;
 }
 
-QPushButton* BotonRapido(QWidget* padre, const char* nombre, QRect lugar, const QString& caption,
-                         const QColor& cara, const QColor& texto)
+BotonRapido* BotonDeAccion(QWidget* padre, const char* nombre, QRect lugar, const QString& caption,
+                           const QColor& cara, const QColor& texto)
 {
-    auto* boton = new QPushButton(caption, padre);
+    auto* boton = new BotonRapido(padre);
     boton->setObjectName(QLatin1String(nombre));
     boton->setGeometry(lugar);
     boton->setFont(Arial(13, true));
-    boton->setFocusPolicy(Qt::NoFocus);
-    boton->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px outset %1; }"
-                       "QPushButton:pressed { border-style: inset; }")
-            .arg(cara.name(), texto.name()));
+    boton->setText(caption);
+    boton->setColorCara(cara);
+    boton->setColorTexto(texto);
     return boton;
 }
 
@@ -311,15 +311,15 @@ void TFExamen::CreaBotonesDeColor()
 
 void TFExamen::CreaBotonesDeNavegacion()
 {
-    m_pregAntBtn = BotonRapido(m_panel, "PregAntBtn", {16, 480, 161, 25},
-                               QStringLiteral("< Pregunta anterior"), Qt::yellow, Qt::black);
-    m_pregSigBtn = BotonRapido(m_panel, "PregSigBtn", {184, 480, 161, 25},
-                               QStringLiteral("Siguiente pregunta >"), Qt::yellow, Qt::black);
-    m_salirExamenBtn = BotonRapido(m_panel, "SalirExamenBtn", {360, 480, 273, 25},
-                                   QStringLiteral("Salir del demo"), Qt::red, Qt::white);
-    connect(m_pregAntBtn, &QPushButton::clicked, this, &TFExamen::PregAntBtnClick);
-    connect(m_pregSigBtn, &QPushButton::clicked, this, &TFExamen::PregSigBtnClick);
-    connect(m_salirExamenBtn, &QPushButton::clicked, this, &TFExamen::SalirExamenBtnClick);
+    m_pregAntBtn = BotonDeAccion(m_panel, "PregAntBtn", {16, 480, 161, 25},
+                                 QStringLiteral("< Pregunta anterior"), Qt::yellow, Qt::black);
+    m_pregSigBtn = BotonDeAccion(m_panel, "PregSigBtn", {184, 480, 161, 25},
+                                 QStringLiteral("Siguiente pregunta >"), Qt::yellow, Qt::black);
+    m_salirExamenBtn = BotonDeAccion(m_panel, "SalirExamenBtn", {360, 480, 273, 25},
+                                     QStringLiteral("Salir del demo"), Qt::red, Qt::white);
+    connect(m_pregAntBtn, &BotonRapido::clicked, this, &TFExamen::PregAntBtnClick);
+    connect(m_pregSigBtn, &BotonRapido::clicked, this, &TFExamen::PregSigBtnClick);
+    connect(m_salirExamenBtn, &BotonRapido::clicked, this, &TFExamen::SalirExamenBtnClick);
 
     const QImage chicos = Recurso("BOTONES_CHICOS");
     m_btnCool1 = new TBtnCool(m_panel);
@@ -743,6 +743,12 @@ void TFExamen::RelojTimer()
 void TFExamen::TerminaExamen()
 {
     m_reloj.stop();
+    if (m_datos.Configuracion.VerResultados && m_resultados) {
+        // Closing the results screen ends the program.
+        m_resultados->MuestraResultados();
+        m_resultados->exec();
+        return;
+    }
     // The answers are saved by now; without the results screen the exam has nothing more to show,
     // so the program ends instead of leaving a stopped exam that cannot be closed.
     TerminaPrograma();
@@ -948,8 +954,11 @@ void TFExamen::ColorTextoLargoBtnClick(int boton)
 
 void TFExamen::BtnCool2Click()
 {
-    // The help document is shown by the results screen; until it is connected there is no help.
-    update();
+    if (m_resultados) {
+        m_resultados->MuestraArchivo(m_datos.Configuracion.Carpetas.CarpetaDatos / "ayuda.txt");
+        m_resultados->exec();
+    }
+    repaint();
 }
 
 // --- Hints ---

@@ -18,6 +18,7 @@ class QPushButton;
 namespace talvori {
 
 struct DatosDelPrograma;
+class BotonRapido;
 class FondoConForma;
 class GloboAviso;
 class ReproductorWav;
@@ -156,9 +157,9 @@ private:
     QWidget* m_shape3 = nullptr;
     VisorHtml* m_visorTexto = nullptr;
     std::array<QPushButton*, 4> m_colorTexto{};
-    QPushButton* m_pregAntBtn = nullptr;
-    QPushButton* m_pregSigBtn = nullptr;
-    QPushButton* m_salirExamenBtn = nullptr;
+    BotonRapido* m_pregAntBtn = nullptr;
+    BotonRapido* m_pregSigBtn = nullptr;
+    BotonRapido* m_salirExamenBtn = nullptr;
     TBtnCool* m_btnCool1 = nullptr;
     TBtnCool* m_btnCool2 = nullptr;
     ReproductorWav* m_control = nullptr;

@@ -113,4 +113,14 @@ Lineas ComponeHojaResultados(const TConfiguracion& configuracion, const TPermuta
     return pagina.Renglones();
 }
 
+std::string TextoImpresion(const Lineas& renglones)
+{
+    std::string texto;
+    for (const auto& renglon : renglones) {
+        texto += renglon;
+        texto += "\r\n";
+    }
+    return texto;
+}
+
 } // namespace talvori

@@ -44,4 +44,8 @@ private:
 Lineas ComponeHojaResultados(const TConfiguracion& configuracion, const TPermuta& hoja,
                              const DatosResultado& datos);
 
+// The text sent to the printer: every line of the page followed by CR LF, and nothing else (no
+// form feed, no printer codes).
+std::string TextoImpresion(const Lineas& renglones);
+
 } // namespace talvori

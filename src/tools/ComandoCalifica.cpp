@@ -5,6 +5,7 @@
 #include "datafiles/ResuelveArchivo.h"
 #include "datafiles/TFichas.h"
 #include "examcontent/TPermuta.h"
+#include "screens/CalificacionResultados.h"
 #include "screens/DatosResultado.h"
 #include "screens/LineaResultado.h"
 #include "startup/DatosExamen.h"
@@ -135,10 +136,7 @@ std::string CalificaExamen(const std::filesystem::path& examen, const TConfigura
     }
     const std::string registro = hoja.RegistroFicha();
     const double calificacion = CalificacionDeRegistro(registro, configuracion.PosicionCalif);
-    const auto& datos = configuracion.Carpetas.CarpetaDatos;
-    // The results screen passes weights of 0 for the exam and the grade average.
-    hoja.Califica(ResuelveArchivo(datos, "vardeks3.exf"), ResuelveArchivo(datos, "vardeks7.exf"),
-                  calificacion, configuracion.MedPrepa, configuracion.DesvPrepa, 0, 0);
+    CalificaResultados(hoja, configuracion, calificacion);
     const DatosResultado resultado{registro, NombreCarrera(configuracion, registro),
                                    configuracion.PosicionCalif, fecha};
     return LineaResultado(hoja, resultado);

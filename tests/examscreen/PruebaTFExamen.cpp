@@ -5,9 +5,11 @@
 #include "examscreen/TNmalla.h"
 #include "platform/TerminaPrograma.h"
 #include "screens/TBtnCool.h"
+#include "screens/TFResult.h"
 #include "screens/TFSalir.h"
 #include "screens/VisorHtml.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -269,12 +271,12 @@ INSTANTIATE_TEST_SUITE_P(Teclas, NavegacionPrueba,
 
 TEST_F(TFExamenPrueba, LosBotonesDeNavegacionActuanComoLasFlechas)
 {
-    QTest::mouseClick(Control<QPushButton>("PregSigBtn"), Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>("PregSigBtn"), Qt::LeftButton);
     EXPECT_EQ(Mostrada(), 1);
-    QTest::mouseClick(Control<QPushButton>("PregSigBtn"), Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>("PregSigBtn"), Qt::LeftButton);
     EXPECT_EQ(Mostrada(), 2);
-    QTest::mouseClick(Control<QPushButton>("PregAntBtn"), Qt::LeftButton);
-    QTest::mouseClick(Control<QPushButton>("PregAntBtn"), Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>("PregAntBtn"), Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>("PregAntBtn"), Qt::LeftButton);
     EXPECT_EQ(Mostrada(), 1);
 }
 
@@ -541,11 +543,61 @@ TEST_F(TFExamenPrueba, SalirYSiGrabaUnaVezYTermina)
     VeA(1);
     ClicOpcion(2);
     ContestaSalida(Qt::Key_Return);
-    QTest::mouseClick(Control<QPushButton>("SalirExamenBtn"), Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>("SalirExamenBtn"), Qt::LeftButton);
     ASSERT_TRUE(ArchivoGrabado());
     EXPECT_FALSE(m_examen->RelojCorriendo());
     EXPECT_EQ(m_terminaciones, 1);
     EXPECT_TRUE(m_mensajes.mensajes().empty());
+}
+
+// Closes the results screen once it shows, noting that it showed and what it showed.
+class ConResultados : public TFExamenPrueba
+{
+protected:
+    void SetUp() override
+    {
+        TFExamenPrueba::SetUp();
+        m_resultados = std::make_unique<TFResult>(m_fixture->Datos(), m_examen->Permuta1());
+        m_examen->setPantallaResultados(m_resultados.get());
+    }
+    void CierraResultadosAlMostrarse()
+    {
+        QTimer::singleShot(0, m_resultados.get(), [this] {
+            m_resultadosVistos += m_resultados->isVisible() ? 1 : 0;
+            m_resultados->close();
+        });
+    }
+
+    std::unique_ptr<TFResult> m_resultados;
+    int m_resultadosVistos = 0;
+};
+
+TEST_F(ConResultados, SalirYSiGrabaUnaVezYMuestraLosResultados)
+{
+    m_fixture->Datos().Configuracion.VerResultados = true;
+    VeA(1);
+    ClicOpcion(2);
+    QTimer::singleShot(0, m_salir.get(), [this] {
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier);
+        QApplication::sendEvent(m_salir.get(), &suelta);
+        CierraResultadosAlMostrarse();
+    });
+    Tecla(Qt::Key_Escape);
+    EXPECT_EQ(m_resultadosVistos, 1);
+    EXPECT_TRUE(ArchivoGrabado());
+    EXPECT_FALSE(m_examen->RelojCorriendo());
+    EXPECT_EQ(m_terminaciones, 1); // closing the results ends the program
+}
+
+TEST_F(ConResultados, LaAyudaSeMuestraEnLaPantallaDeResultadosYVuelveAlExamen)
+{
+    std::ofstream(m_fixture->Datos().Configuracion.Carpetas.CarpetaDatos / "ayuda.txt") << "Ayuda del examen";
+    VeA(1);
+    CierraResultadosAlMostrarse();
+    m_examen->BtnCool2Click();
+    EXPECT_EQ(m_resultadosVistos, 1);
+    EXPECT_EQ(m_terminaciones, 0);
+    EXPECT_TRUE(m_examen->RelojCorriendo());
 }
 
 TEST_F(TFExamenPrueba, ElRelojSigueContandoDentroDeLaConfirmacion)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvori {
+
+// The text output of the printed result sheet, opened by the name the settings give (ARCH_IMP):
+// - "LPT1:" to "LPT9:" and "PRN", in any letter case, are the parallel ports /dev/lp0 to /dev/lp8
+//   ("PRN" is the first one); a port is only opened, never created;
+// - the name of a CUPS queue receives the text as one raw job, byte for byte;
+// - anything else is a file path, created or emptied.
+// Names are Windows-1252 text.
+
+// The parallel-port device a name stands for, or nothing when it names no port.
+std::optional<std::filesystem::path> PuertoParalelo(std::string_view nombre);
+
+// The name of the default printer: the default CUPS destination (the user's choice first, then the
+// server's). Nothing when there is no default printer or no printer server answers.
+std::optional<std::string> ImpresoraPredeterminada();
+
+// Sends the whole text to the target named. False when the target cannot be opened or does not
+// take the whole text; a printer queue then cancels the job, so nothing of it is printed.
+bool EnviaTexto(const std::string& destino, std::string_view texto);
+
+} // namespace talvori
