@@ -116,6 +116,8 @@ BotonRapido* BotonDeAccion(QWidget* padre, const char* nombre, QRect lugar, cons
     boton->setText(caption);
     boton->setColorCara(cara);
     boton->setColorTexto(texto);
+    // A dark caption needs no sunken copy behind it.
+    boton->setColorEfecto(texto == QColor(Qt::black) ? cara : QColor(Qt::black));
     return boton;
 }
 
