@@ -234,7 +234,7 @@ void TFExamen::CreaControles()
     m_malla->setBotones(Recurso("MALLA_CELDAS"));
     connect(m_malla, &TNmalla::OnSelCelda, this, &TFExamen::Nmalla1SelCelda);
 
-    CreaAyudas(tira);
+    CreaAyudas();
     CreaBotonesDeColor();
     CreaBotonesDeNavegacion();
 
@@ -256,7 +256,7 @@ void TFExamen::CreaBotonesDeOpcion(const QImage& tira)
     }
 }
 
-void TFExamen::CreaAyudas(const QImage&)
+void TFExamen::CreaAyudas()
 {
     const QImage& tira = m_nOpc[0]->Botones();
     m_btnTexto = BotonCircular(m_panel, QStringLiteral("BtnTexto"), {364, 429}, tira, QStringLiteral("T"),

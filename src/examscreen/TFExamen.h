@@ -98,7 +98,7 @@ private:
     void FormCreate();
     void CreaControles();
     void CreaBotonesDeOpcion(const QImage& tira);
-    void CreaAyudas(const QImage& tira);
+    void CreaAyudas();
     void CreaBotonesDeColor();
     void CreaBotonesDeNavegacion();
     void CargaInterfaces();
