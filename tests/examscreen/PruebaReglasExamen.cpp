@@ -185,6 +185,17 @@ TEST_F(ArmaPosicionPrueba, A120PuntosUnaPreguntaDe200YUnaOpcionDe70VanEnTamano2)
     }
 }
 
+TEST_F(ArmaPosicionPrueba, UnaOpcionQueElExamenNoTieneQuedaVaciaYMarcada)
+{
+    Prepara(10, 10);
+    m_hoja = pruebas::HojaEnOrden(1, 4);
+    const ContenidoPosicion c = ArmaPosicion(m_reactivo, m_hoja, 1, true);
+    EXPECT_TRUE(c.OpcionExiste[3]);
+    EXPECT_FALSE(c.OpcionExiste[4]);
+    EXPECT_TRUE(c.Opciones[4].empty());
+    EXPECT_EQ(c.Opciones[3], (Lineas{"<FONT SIZE=\"3\">", "cuatro", "</FONT>"}));
+}
+
 TEST_F(ArmaPosicionPrueba, UnaPosicionFueraDeLaHojaQuedaVacia)
 {
     Prepara(10, 10);
