@@ -717,6 +717,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSalida{"Flecha", Qt::Key_Left, false, 0}, CasoSalida{"F1", Qt::Key_F1, false, 0}),
     [](const testing::TestParamInfo<CasoSalida>& info) { return std::string(info.param.nombre); });
 
+TEST(TFSalir, SeArrastraPorSuImagen)
+{
+    ExamenDePrueba fixture;
+    auto examen = fixture.CreaPantalla();
+    TFSalir salir(*examen);
+    salir.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&salir));
+    QWidget* imagen = salir.findChild<QWidget*>(QStringLiteral("co"));
+    ASSERT_NE(imagen, nullptr);
+    const QPoint antes = salir.pos();
+    QTest::mousePress(imagen, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(40, 30), QPointF(imagen->mapToGlobal(QPoint(40, 30))),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(imagen, &mueve);
+    QTest::mouseRelease(imagen, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
+    EXPECT_EQ(salir.pos() - antes, QPoint(30, 20));
+}
+
 TEST(TFSalir, LosBotonesUsanLaTiraDeLaOpcionA)
 {
     ExamenDePrueba fixture;
