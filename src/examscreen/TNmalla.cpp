@@ -3,6 +3,7 @@
 #include "datafiles/Cp1252.h"
 #include "datafiles/Mensajes.h"
 #include "datafiles/Numeros.h"
+#include "platform/Letras.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -30,11 +31,10 @@ int ComoEntero(const std::string& texto)
 TNmalla::TNmalla(QWidget* padre) : QWidget(padre), m_color(QApplication::palette().color(QPalette::Button))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // "MS Sans Serif" 8 points: the toolkit's sans font, 11 pixels high.
-    QFont letra = QApplication::font();
-    letra.setStyleHint(QFont::SansSerif);
-    letra.setPixelSize(11);
-    setFont(letra);
+    // "MS Sans Serif" 8 points, 11 pixels high. Arial's metric twin keeps three-digit numbers inside
+    // their cells on every machine, whatever its default font.
+    setFont(LetraArial(11));
+    m_letra = font();
     LlenaListas();
     AjustaTamano();
 }
@@ -157,9 +157,27 @@ void TNmalla::Dimensiona(int ancho, int largo)
 void TNmalla::changeEvent(QEvent* evento)
 {
     if (evento->type() == QEvent::FontChange) {
-        CambioDePropiedad();
+        CambioDeLetra();
     }
     QWidget::changeEvent(evento);
+}
+
+void TNmalla::CambioDeLetra()
+{
+    // Qt fills the properties a font leaves unset from the parent's font and passes later changes
+    // of those down; a rebuild would then erase every answer mark when the screen's font changes.
+    // So the grid's font owns every property, and only a change of that font rebuilds.
+    if (font().resolveMask() != QFont::AllPropertiesResolved) {
+        QFont propia = font();
+        propia.setResolveMask(QFont::AllPropertiesResolved);
+        setFont(propia); // comes back here with the font complete
+        return;
+    }
+    if (font() == m_letra) {
+        return;
+    }
+    m_letra = font();
+    CambioDePropiedad();
 }
 
 QSize TNmalla::sizeHint() const
@@ -169,8 +187,9 @@ QSize TNmalla::sizeHint() const
 
 void TNmalla::AjustaTamano()
 {
+    // Fixed, so that neither a layout nor setGeometry can give the grid room its cells do not paint.
     const QSize medida = sizeHint();
-    resize(medida);
+    setFixedSize(medida);
     if (m_lienzo.size() != medida) {
         m_lienzo = medida.isEmpty() ? QImage() : QImage(medida, QImage::Format_RGB32);
         if (!m_lienzo.isNull()) {
@@ -271,7 +290,7 @@ void TNmalla::DibujaCelda(int n, int estado)
     const QRect celda(x, y, m_anchoBoton, m_largoBoton);
 
     QPainter pintor(&m_lienzo);
-    pintor.setFont(font());
+    pintor.setFont(m_letra);
     QColor colorNumero = m_colorFont;
     if (!m_botones.isNull()) {
         // Frames: unanswered up/down/current 0/1/2, answered 3/4/2.
@@ -460,7 +479,6 @@ int TNmalla::MueveConTecla(int tecla)
     int a = m_celdaActual;
     bool movida = false;
     switch (tecla) {
-    case TeclaEnter:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_celdaPulsada == 0) {
@@ -468,28 +486,24 @@ int TNmalla::MueveConTecla(int tecla)
         }
         AvisaSeleccion();
         break;
-    case TeclaIzquierda:
     case Qt::Key_Left:
         if (a >= 2) {
             a -= 1;
             movida = true;
         }
         break;
-    case TeclaArriba:
     case Qt::Key_Up:
         if (a - m_columnas >= 1) {
             a -= m_columnas;
             movida = true;
         }
         break;
-    case TeclaDerecha:
     case Qt::Key_Right:
         if (a + 1 <= m_noBotones && a + 1 <= m_habilitados) {
             a += 1;
             movida = true;
         }
         break;
-    case TeclaAbajo:
     case Qt::Key_Down:
         if (a + m_columnas <= m_noBotones && a + m_columnas <= m_habilitados) {
             a += m_columnas;

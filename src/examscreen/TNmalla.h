@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -22,13 +23,6 @@ class TNmalla final : public QWidget
     Q_OBJECT
 
 public:
-    // Key codes MueveConTecla understands; Qt's own codes for these keys work as well.
-    static constexpr int TeclaEnter = 13;
-    static constexpr int TeclaIzquierda = 37;
-    static constexpr int TeclaArriba = 38;
-    static constexpr int TeclaDerecha = 39;
-    static constexpr int TeclaAbajo = 40;
-
     explicit TNmalla(QWidget* padre = nullptr);
 
     // Only a value's first character decides: "0" (and "05") is unanswered, "5" and "15" answered.
@@ -56,7 +50,8 @@ public:
     // Face of unanswered cells when there is no strip.
     QColor Color() const { return m_color; }
     void setColor(const QColor& color);
-    // Colour of the cell numbers; the font is the widget's font.
+    // Colour of the cell numbers. Their font is the widget's font (Arial's metric twin, 11 pixels),
+    // kept whole: a change of the parent's or the application's font leaves it as it is.
     QColor ColorFont() const { return m_colorFont; }
     void setColorFont(const QColor& color);
     // Five frames of one cell side by side; the cells take the frame's size.
@@ -82,8 +77,10 @@ public:
 
     void Redibuja();
     void RedibujaCelda(int n);
-    // Enter confirms the current cell; the arrows move it, never onto or over an inactive cell.
-    // Returns CeldaPulsada after the step (0 when the step ended on an inactive cell).
+    // tecla is a Qt key code (QKeyEvent::key()): Qt::Key_Return or Qt::Key_Enter confirms the current
+    // cell; Qt::Key_Left, Key_Up, Key_Right and Key_Down move it, never onto or over an inactive cell;
+    // any other key does nothing. Returns CeldaPulsada after the step (0 when the step ended on an
+    // inactive cell).
     int MueveConTecla(int tecla);
     // Cell size without range checks; forgets the chosen and the current cell.
     void Dimensiona(int ancho, int largo);
@@ -111,6 +108,7 @@ private:
     void Reconstruye();
     void DibujaTodas();
     void CambioDePropiedad();
+    void CambioDeLetra();
     void AjustaTamano();
     void LlenaListas();
     void CopiaAPantalla();
@@ -127,6 +125,7 @@ private:
     int m_ydist = 0;
     QColor m_color;
     QColor m_colorFont = Qt::black;
+    QFont m_letra; // the font the cells are drawn in: the widget's own, every property set
     QImage m_botones;
     QImage m_lienzo;
     std::vector<std::string> m_valores;

@@ -25,11 +25,43 @@ QMessageBox::Icon IconoDe(TipoMensaje tipo)
     return QMessageBox::NoIcon;
 }
 
+bool PuedeLlevarMensajes(const QWidget* ventana)
+{
+    const Qt::WindowType tipo = ventana->windowType();
+    return ventana->isVisible() && !ventana->isMinimized() && tipo != Qt::ToolTip && tipo != Qt::Popup &&
+           tipo != Qt::SplashScreen && tipo != Qt::Desktop;
+}
+
 } // namespace
+
+QWidget* VentanaParaMensaje()
+{
+    if (QWidget* activa = QApplication::activeWindow()) {
+        return activa;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    // The program is not the active application (the user switched away while the exam runs): a
+    // box without a parent could open behind the full-screen exam window and block it unseen.
+    QWidget* elegida = nullptr;
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        if (!PuedeLlevarMensajes(ventana)) {
+            continue;
+        }
+        if (ventana->isFullScreen()) {
+            return ventana;
+        }
+        if (elegida == nullptr) {
+            elegida = ventana;
+        }
+    }
+    return elegida;
+}
 
 void MuestraCajaDeMensaje(TipoMensaje tipo, const std::string& texto)
 {
-    QMessageBox caja(QApplication::activeWindow());
+    QMessageBox caja(VentanaParaMensaje());
     caja.setWindowTitle(QStringLiteral("Demo Oficial del TALVORI"));
     caja.setIcon(IconoDe(tipo));
     caja.setText(Cp1252AQString(texto));

@@ -40,6 +40,24 @@ struct CierraTurboJpeg
     void operator()(void* manejador) const { tjDestroy(manejador); }
 };
 
+// Whether the decoder's complaint leaves a whole picture: a warning such as stray bytes before a
+// marker, which every picture viewer shows through. Data that ends early also gives only a warning
+// ("Premature end of JPEG file", "premature end of data segment"), but its missing part would be
+// filled with grey, so it counts as damage, as does every error.
+bool SoloAdvertencia(void* manejador)
+{
+    if (tjGetErrorCode(manejador) != TJERR_WARNING) {
+        return false;
+    }
+    std::string mensaje = tjGetErrorStr2(manejador);
+    for (char& c : mensaje) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return mensaje.find("premature end") == std::string::npos;
+}
+
 std::uint32_t Lee32(std::string_view datos, std::size_t posicion)
 {
     std::uint32_t valor = 0;
@@ -53,6 +71,56 @@ std::uint16_t Lee16(std::string_view datos, std::size_t posicion)
 {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(datos[posicion]) |
                                       (static_cast<unsigned char>(datos[posicion + 1]) << 8));
+}
+
+// Walks the codes of a run-length picture (4 or 8 bits a pixel) as Qt's reader will. That reader
+// writes only the pixels the codes name and leaves the rest of its buffer as the memory was, so the
+// codes must fill every row to its end and every row of the picture, within the data: a stream that
+// ends early, jumps (delta code), ends a row or the picture short, or runs past a row's end is
+// refused.
+bool RleLlenaLaImagen(std::string_view datos, std::size_t inicio, std::int64_t ancho, std::int64_t alto,
+                      bool cuatroBits)
+{
+    const auto byte = [&datos](std::size_t posicion) {
+        return static_cast<unsigned char>(datos[posicion]);
+    };
+    std::size_t k = inicio;
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    while (y < alto) {
+        if (k > datos.size() || datos.size() - k < 2) {
+            return false;
+        }
+        const unsigned cuenta = byte(k);
+        const unsigned codigo = byte(k + 1);
+        k += 2;
+        if (cuenta > 0) { // a run of one value (two for 4 bits)
+            x += cuenta;
+        } else if (codigo == 0) { // end of row
+            if (x != ancho) {
+                return false;
+            }
+            x = 0;
+            ++y;
+            continue;
+        } else if (codigo == 1) { // end of picture
+            return y == alto - 1 && x == ancho;
+        } else if (codigo == 2) { // jump
+            return false;
+        } else { // codigo pixels written out, padded to a 16-bit boundary
+            std::size_t bytes = cuatroBits ? (codigo + 1) / 2 : codigo;
+            bytes += bytes % 2;
+            if (datos.size() - k < bytes) {
+                return false;
+            }
+            k += bytes;
+            x += codigo;
+        }
+        if (x > ancho) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -71,7 +139,9 @@ QImage DecodificaJpeg(std::string_view datos, const std::string& nombre)
     int submuestreo = 0;
     int espacioColor = 0;
     if (datos.empty() ||
-        tjDecompressHeader3(manejador.get(), bytes, largo, &ancho, &alto, &submuestreo, &espacioColor) != 0 ||
+        (tjDecompressHeader3(manejador.get(), bytes, largo, &ancho, &alto, &submuestreo, &espacioColor) !=
+             0 &&
+         !SoloAdvertencia(manejador.get())) ||
         ancho <= 0 || alto <= 0) {
         ImagenDaniada(nombre, "JPEG");
     }
@@ -81,8 +151,8 @@ QImage DecodificaJpeg(std::string_view datos, const std::string& nombre)
         ImagenGrande(nombre); // the memory for it could not be had
     }
     if (tjDecompress2(manejador.get(), bytes, largo, imagen.bits(), ancho,
-                      static_cast<int>(imagen.bytesPerLine()), alto, TJPF_RGB,
-                      TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) != 0) {
+                      static_cast<int>(imagen.bytesPerLine()), alto, TJPF_RGB, TJFLAG_ACCURATEDCT) != 0 &&
+        !SoloAdvertencia(manejador.get())) {
         ImagenDaniada(nombre, "JPEG");
     }
     return imagen.convertToFormat(QImage::Format_RGB32);
@@ -119,14 +189,22 @@ QImage DecodificaBmp(std::string_view datos, const std::string& nombre)
     }
     CompruebaMedidas(ancho, alto, nombre);
     // Uncompressed rows (plain or with bit-field masks) are padded to four bytes; all of them must
-    // be in the file. Run-length pictures are left to the reader.
+    // be in the file. Run-length codes must draw every pixel.
     constexpr std::uint32_t SinCompresion = 0;
+    constexpr std::uint32_t Rle8 = 1;
+    constexpr std::uint32_t Rle4 = 2;
     constexpr std::uint32_t CamposDeBits = 3;
     constexpr std::uint32_t CamposDeBitsAlfa = 6;
     if (compresion == SinCompresion || compresion == CamposDeBits || compresion == CamposDeBitsAlfa) {
         const std::int64_t fila = (ancho * bitsPorPixel + 31) / 32 * 4;
         if (static_cast<std::int64_t>(inicioPixeles) + fila * alto >
             static_cast<std::int64_t>(datos.size())) {
+            ImagenDaniada(nombre, "BMP");
+        }
+    } else if (compresion == Rle8 || compresion == Rle4) {
+        const bool cuatroBits = compresion == Rle4;
+        if (bitsPorPixel != (cuatroBits ? 4u : 8u) ||
+            !RleLlenaLaImagen(datos, inicioPixeles, ancho, alto, cuatroBits)) {
             ImagenDaniada(nombre, "BMP");
         }
     }

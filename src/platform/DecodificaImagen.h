@@ -11,11 +11,13 @@ namespace talvori {
 // picture's name (Windows-1252, for the message) and return a 32-bit picture. A damaged, truncated
 // or oversized picture raises an ErrorTalvori with a Spanish message that names it.
 
-// JPEG through libjpeg-turbo; any warning of the decoder (a truncated file gives one) is an error.
+// JPEG through libjpeg-turbo. Data that ends early or cannot be decoded is refused; a picture the
+// decoder only warns about (stray bytes before a marker) is shown.
 QImage DecodificaJpeg(std::string_view datos, const std::string& nombre);
 
-// BMP through Qt's built-in reader, after a check of the headers against the file's length, since
-// that reader fills the missing rows of a truncated file with whatever it finds.
+// BMP through Qt's built-in reader, after a check of the headers against the file's length and of
+// run-length codes against the picture's size, since that reader fills the rows and pixels that a
+// truncated file lacks with whatever memory it finds.
 QImage DecodificaBmp(std::string_view datos, const std::string& nombre);
 
 } // namespace talvori

@@ -1,8 +1,12 @@
 #include "platform/GloboAviso.h"
 
+#include "platform/Letras.h"
+#include "platform/VentanasTranslucidas.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -17,18 +21,27 @@ constexpr int Sombra = 4;
 constexpr int Radio = 8;
 // The pointer leaves the body this far from its right edge, so the body lies to the left.
 constexpr int MargenPuntero = 24;
+// The shadow where nothing can show through it: about what the see-through one gives over the exam.
+const QColor SombraOpaca(50, 58, 70);
 
 } // namespace
 
 GloboAviso::GloboAviso(QWidget* padre)
     : QWidget(padre, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    QFont letra(QStringLiteral("Arial"));
-    letra.setPixelSize(13);
-    setFont(letra);
+    setFont(LetraArial(13));
+    PonConMascara(!VentanasTranslucidas());
+}
+
+void GloboAviso::PonConMascara(bool conMascara)
+{
+    m_conMascara = conMascara;
+    setAttribute(Qt::WA_TranslucentBackground, !conMascara);
+    if (!conMascara) {
+        clearMask();
+    }
 }
 
 void GloboAviso::Muestra(const QString& texto, QWidget* control)
@@ -43,6 +56,9 @@ void GloboAviso::Muestra(const QString& texto, QWidget* control)
     // The tip sits below the body's right part: the balloon lies above and to the left of it.
     m_punta = QPoint(anchoCuerpo - MargenPuntero / 2, altoCuerpo + AltoPuntero);
     resize(anchoCuerpo + Sombra, altoCuerpo + AltoPuntero + Sombra);
+    if (m_conMascara) {
+        setMask(Forma());
+    }
     if (control != nullptr) {
         move(control->mapToGlobal(control->rect().center()) - m_punta);
     }
@@ -69,12 +85,27 @@ QPainterPath GloboAviso::Contorno() const
     return cuerpo.united(puntero);
 }
 
+QRegion GloboAviso::Forma() const
+{
+    const QPainterPath contorno = Contorno();
+    QRegion forma;
+    for (const QPolygonF& poligono : contorno.united(contorno.translated(Sombra, Sombra)).toFillPolygons()) {
+        forma += QRegion(poligono.toPolygon(), Qt::WindingFill);
+    }
+    return forma;
+}
+
 void GloboAviso::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
     pintor.setRenderHint(QPainter::Antialiasing);
     const QPainterPath contorno = Contorno();
-    pintor.fillPath(contorno.translated(Sombra, Sombra), QColor(0, 0, 0, 90));
+    if (m_conMascara) {
+        // Only the shape and its shadow are left of the window: what the body does not cover is shadow.
+        pintor.fillRect(rect(), SombraOpaca);
+    } else {
+        pintor.fillPath(contorno.translated(Sombra, Sombra), QColor(0, 0, 0, 90));
+    }
     pintor.setPen(QPen(palette().color(QPalette::ToolTipText), 1));
     pintor.setBrush(palette().color(QPalette::ToolTipBase));
     pintor.drawPath(contorno);

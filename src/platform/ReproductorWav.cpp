@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace talvori {
 
@@ -17,6 +18,13 @@ namespace {
 [[noreturn]] void FallaSonido(const std::string& mensaje)
 {
     throw ErrorTalvori(Utf8ACp1252(mensaje));
+}
+
+// SDL takes file names in UTF-8 on every system; path::c_str() is wchar_t* on Windows.
+std::string RutaUtf8(const std::filesystem::path& ruta)
+{
+    const std::u8string texto = ruta.u8string();
+    return {texto.begin(), texto.end()};
 }
 
 } // namespace
@@ -33,7 +41,7 @@ void ReproductorWav::Abre()
 {
     Cierra();
     const std::string nombre = Cp1252AUtf8(RutaATexto(m_archivo.filename()));
-    SDL_RWops* flujo = SDL_RWFromFile(m_archivo.c_str(), "rb");
+    SDL_RWops* flujo = SDL_RWFromFile(RutaUtf8(m_archivo).c_str(), "rb");
     if (flujo == nullptr) {
         FallaSonido("No se puede abrir el archivo de sonido " + nombre + ".");
     }

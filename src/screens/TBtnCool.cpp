@@ -1,8 +1,11 @@
 #include "screens/TBtnCool.h"
 
-#include <QApplication>
+#include "platform/Letras.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace talvori {
 
@@ -16,7 +19,9 @@ constexpr int CuadrosEnTira = 5;
 
 } // namespace
 
-TBtnCool::TBtnCool(QWidget* padre) : QWidget(padre), m_fontDeshabilitado(QApplication::font())
+// The toolkit's default font was "MS Sans Serif" at 8 points, 11 pixels high; Arial's metric twin
+// keeps that caption the same size on every machine.
+TBtnCool::TBtnCool(QWidget* padre) : QWidget(padre), m_fontDeshabilitado(LetraArial(11))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -123,6 +128,12 @@ void TBtnCool::changeEvent(QEvent* evento)
         if (isEnabled()) {
             m_estado = m_estadoAnterior;
         } else {
+            // Qt sends no release to a disabled widget: a press under way ends here, and the button
+            // returns later to the state it had before that press.
+            if (m_presionado) {
+                m_estado = m_estadoAnterior;
+                m_presionado = false;
+            }
             m_estadoAnterior = m_estado;
             m_estado = Deshabilitado;
         }
@@ -186,6 +197,7 @@ void TBtnCool::paintEvent(QPaintEvent*)
 
 void TBtnCool::mousePressEvent(QMouseEvent* evento)
 {
+    m_presionado = true;
     m_estadoAnterior = m_estado;
     m_estado = Presionado;
     CambiaAlInstante();
@@ -194,21 +206,31 @@ void TBtnCool::mousePressEvent(QMouseEvent* evento)
 
 void TBtnCool::mouseReleaseEvent(QMouseEvent* evento)
 {
+    const QPoint punto = evento->position().toPoint();
+    // A release whose press ended when the button was disabled completes nothing.
+    if (!m_presionado) {
+        emit MouseUp(evento->button(), punto);
+        return;
+    }
+    m_presionado = false;
     m_estado = m_selectable ? Seleccionado : Normal;
     m_selected = m_selectable;
     m_estadoAnterior = m_estado;
     CambiaAlInstante();
-    const QPoint punto = evento->position().toPoint();
+    const bool cierraDobleClic = std::exchange(m_dobleClic, false);
     emit MouseUp(evento->button(), punto);
-    if (evento->button() == Qt::LeftButton && rect().contains(punto)) {
+    if (evento->button() == Qt::LeftButton && rect().contains(punto) && !cierraDobleClic) {
         emit Click();
     }
 }
 
+// Qt delivers a double click as press, release, double click, release: the first release has
+// already raised Click, so the second press shows the button pushed in and raises DobleClick only.
 void TBtnCool::mouseDoubleClickEvent(QMouseEvent* evento)
 {
     mousePressEvent(evento);
     if (evento->button() == Qt::LeftButton) {
+        m_dobleClic = true;
         emit DobleClick();
     }
 }

@@ -41,6 +41,7 @@ public:
     // The caption's colour; the font itself is the widget's font.
     QColor ColorFont() const;
     void setColorFont(const QColor& color);
+    // The caption's font while disabled; by default Arial's metric twin at 11 pixels.
     const QFont& FontDeshabilitado() const { return m_fontDeshabilitado; }
     void setFontDeshabilitado(const QFont& letra);
     QColor ColorDeshabilitado() const { return m_colorDeshabilitado; }
@@ -58,6 +59,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // A left press and release over the button; a double click raises one Click, then DobleClick.
     void Click();
     void DobleClick();
     void MouseDown(Qt::MouseButton boton, QPoint punto);
@@ -89,6 +91,8 @@ private:
     bool m_pendiente = true;
     bool m_centraTexto = false;
     bool m_mostrarTextoDeshabilitado = false;
+    bool m_presionado = false; // a mouse button went down on the button and has not come up
+    bool m_dobleClic = false;  // the coming release ends a double click, which raises no Click
     QFont m_fontDeshabilitado;
     QColor m_colorDeshabilitado = Qt::black;
     QColor m_colorFont; // invalid: the palette's text colour

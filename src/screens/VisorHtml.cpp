@@ -3,6 +3,7 @@
 #include "datafiles/ErrorTalvori.h"
 #include "datafiles/ResuelveArchivo.h"
 #include "platform/CargaImagen.h"
+#include "platform/Letras.h"
 #include "platform/TextoQt.h"
 #include "screens/NormalizaHtml.h"
 
@@ -37,9 +38,13 @@ VisorHtml::VisorHtml(QWidget* padre)
     setUndoRedoEnabled(false);
     setAutoFillBackground(true);
     viewport()->setAutoFillBackground(true);
-    QFont letra(QStringLiteral("Arial"));
+    // The screens see every key first (arrows, Page Up, Home): no viewer ever takes the focus.
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    QFont letra;
     letra.setPointSize(12);
     setFont(letra);
+    setDefFontName(m_nombreFuente);
     setSeleccionable(true);
     setScrollBars(Barras::Ambas);
     setDefPreFontName(m_fuentePre);
@@ -90,8 +95,9 @@ void VisorHtml::setDefFontColor(const QColor& color)
 
 void VisorHtml::setDefFontName(const QString& nombre)
 {
+    m_nombreFuente = nombre;
     QFont letra = font();
-    letra.setFamilies({nombre});
+    letra.setFamilies(FamiliasDeLetra(nombre));
     setFont(letra);
 }
 
@@ -143,8 +149,9 @@ void VisorHtml::setMarginHeight(int pixeles)
 void VisorHtml::setSeleccionable(bool seleccionable)
 {
     m_seleccionable = seleccionable;
-    setTextInteractionFlags(seleccionable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                          : Qt::NoTextInteraction);
+    // By mouse only: selecting by keyboard would show a caret and need the focus.
+    setTextInteractionFlags(seleccionable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void VisorHtml::DesplazaLineas(int lineas)

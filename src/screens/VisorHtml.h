@@ -14,8 +14,8 @@ namespace talvori {
 
 // The read-only HTML viewer of every screen. It shows one whole document at a time, written in
 // Windows-1252, with default colours, font and margins that the screen sets. It has no frame and
-// no history, and it follows no link. Pictures named in the HTML are read only from the folder the
-// screen gives, and only while ViewImages is on.
+// no history, it follows no link, and it never takes the keyboard focus. Pictures named in the HTML are read
+// only from the folder the screen gives, and only while ViewImages is on.
 class VisorHtml final : public QTextBrowser
 {
     Q_OBJECT
@@ -45,7 +45,8 @@ public:
     void setDefBackground(const QColor& color);
     QColor DefFontColor() const { return m_colorTexto; }
     void setDefFontColor(const QColor& color);
-    QString DefFontName() const { return font().family(); }
+    // The name the screen gives ("Arial"); the text is drawn in its Liberation twin when there is one.
+    QString DefFontName() const { return m_nombreFuente; }
     void setDefFontName(const QString& nombre);
     // In points.
     int DefFontSize() const { return font().pointSize(); }
@@ -60,6 +61,7 @@ public:
     void setMarginWidth(int pixeles);
     int MarginHeight() const { return m_margenAlto; }
     void setMarginHeight(int pixeles);
+    // A selectable viewer selects with the mouse only. No viewer takes the keyboard focus.
     bool Seleccionable() const { return m_seleccionable; }
     void setSeleccionable(bool seleccionable);
 
@@ -84,6 +86,7 @@ private:
     std::string m_texto;
     QColor m_fondo;
     QColor m_colorTexto;
+    QString m_nombreFuente = QStringLiteral("Arial");
     QString m_fuentePre = QStringLiteral("Courier New");
     Barras m_barras = Barras::Ambas;
     bool m_verImagenes = true;

@@ -1,6 +1,8 @@
 #include "apoyo/CapturaMensajes.h"
 #include "examscreen/TNmalla.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -127,11 +129,11 @@ TEST(TNmalla, IgnoraTeclasHastaSuPrimerPintado)
     QSignalSpy selecciones(&malla, &TNmalla::OnSelCelda);
     EXPECT_TRUE(malla.Ocupada());
     EXPECT_TRUE(malla.RedibujoPendiente());
-    EXPECT_EQ(malla.MueveConTecla(TNmalla::TeclaDerecha), 0);
+    EXPECT_EQ(malla.MueveConTecla(Qt::Key_Right), 0);
     EXPECT_EQ(malla.CeldaActual(), 0);
     malla.grab();
     EXPECT_FALSE(malla.Ocupada());
-    EXPECT_EQ(malla.MueveConTecla(TNmalla::TeclaDerecha), 1);
+    EXPECT_EQ(malla.MueveConTecla(Qt::Key_Right), 1);
     EXPECT_EQ(selecciones.count(), 1);
 }
 
@@ -173,6 +175,20 @@ TEST_F(TNmallaPrueba, GeometriaEnFilasCompletas)
     }
     EXPECT_TRUE(captura.mensajes().empty());
     EXPECT_EQ(m_malla->AnchoBoton(), 25);
+}
+
+TEST_F(TNmallaPrueba, GuardaElTamanoDeSusCeldas)
+{
+    m_malla->setNoBotones(30);
+    ASSERT_EQ(m_malla->size(), QSize(250, 60));
+    m_malla->setGeometry(5, 6, 250, 200);
+    EXPECT_EQ(m_malla->geometry(), QRect(5, 6, 250, 60)) << "moved, but not made larger";
+    m_malla->resize(100, 20);
+    EXPECT_EQ(m_malla->size(), QSize(250, 60)) << "nor smaller";
+    m_malla->setNoBotones(40);
+    EXPECT_EQ(m_malla->size(), QSize(250, 80)) << "the cells still size it";
+    // Every pixel of the grid is painted from Lienzo.
+    EXPECT_EQ(Vista(), m_malla->Lienzo());
 }
 
 TEST_F(TNmallaPrueba, CantidadesFueraDeRangoDanMensajeYNoCambian)
@@ -254,7 +270,7 @@ TEST_F(TNmallaPrueba, CeldasTrasLasHabilitadasAbajoSinNumeroYSinEvento)
     EXPECT_EQ(m_malla->CeldaActual(), 110);
 
     m_malla->setCeldaActual(113);
-    EXPECT_EQ(m_malla->MueveConTecla(TNmalla::TeclaDerecha), 0);
+    EXPECT_EQ(m_malla->MueveConTecla(Qt::Key_Right), 0);
     EXPECT_EQ(m_malla->CeldaActual(), 113);
 }
 
@@ -312,33 +328,39 @@ TEST_P(TeclasTNmalla, MueveConfirmaORechaza)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TeclasTNmalla,
-    testing::Values(CasoTecla{"SinActualDerechaEligeLaPrimera", 0, TNmalla::TeclaDerecha, 0, 1, 1, 1},
-                    CasoTecla{"SinActualAbajoEligeLaDeLaColumna", 0, TNmalla::TeclaAbajo, 0, 10, 10, 10},
-                    CasoTecla{"SinActualIzquierdaNada", 0, TNmalla::TeclaIzquierda, 0, 0, 0, 0},
-                    CasoTecla{"SinActualArribaNada", 0, TNmalla::TeclaArriba, 0, 0, 0, 0},
-                    CasoTecla{"SinActualEnterNada", 0, TNmalla::TeclaEnter, 0, 0, 0, 0},
-                    CasoTecla{"IzquierdaDesdeLaPrimeraNoMueve", 1, TNmalla::TeclaIzquierda, 0, 1, 1, 0},
-                    CasoTecla{"ArribaDesdeLaPrimeraFilaNoMueve", 4, TNmalla::TeclaArriba, 0, 4, 4, 0},
-                    CasoTecla{"AbajoDesdeLaUltimaFilaNoMueve", 95, TNmalla::TeclaAbajo, 0, 95, 95, 0},
-                    CasoTecla{"DerechaDesdeLaUltimaNoMueve", 100, TNmalla::TeclaDerecha, 0, 100, 100, 0},
-                    CasoTecla{"Izquierda", 15, TNmalla::TeclaIzquierda, 0, 14, 14, 14},
-                    CasoTecla{"Derecha", 15, TNmalla::TeclaDerecha, 0, 16, 16, 16},
-                    CasoTecla{"Arriba", 15, TNmalla::TeclaArriba, 0, 5, 5, 5},
-                    CasoTecla{"Abajo", 15, TNmalla::TeclaAbajo, 0, 25, 25, 25},
-                    CasoTecla{"DerechaPasaDeFila", 10, TNmalla::TeclaDerecha, 0, 11, 11, 11},
-                    CasoTecla{"EnterConfirmaSinMover", 15, TNmalla::TeclaEnter, 0, 15, 15, 15},
-                    CasoTecla{"DerechaHaciaInactivaSeRechaza", 6, TNmalla::TeclaDerecha, 7, 6, 0, 0},
-                    CasoTecla{"IzquierdaHaciaInactivaSeRechaza", 8, TNmalla::TeclaIzquierda, 7, 8, 0, 0},
-                    CasoTecla{"AbajoHaciaInactivaSeRechaza", 5, TNmalla::TeclaAbajo, 15, 5, 0, 0},
-                    CasoTecla{"TeclasDeQt", 15, Qt::Key_Up, 0, 5, 5, 5},
-                    CasoTecla{"OtraTeclaNada", 15, 65, 0, 15, 15, 0}),
+    testing::Values(CasoTecla{"SinActualDerechaEligeLaPrimera", 0, Qt::Key_Right, 0, 1, 1, 1},
+                    CasoTecla{"SinActualAbajoEligeLaDeLaColumna", 0, Qt::Key_Down, 0, 10, 10, 10},
+                    CasoTecla{"SinActualIzquierdaNada", 0, Qt::Key_Left, 0, 0, 0, 0},
+                    CasoTecla{"SinActualArribaNada", 0, Qt::Key_Up, 0, 0, 0, 0},
+                    CasoTecla{"SinActualEnterNada", 0, Qt::Key_Return, 0, 0, 0, 0},
+                    CasoTecla{"IzquierdaDesdeLaPrimeraNoMueve", 1, Qt::Key_Left, 0, 1, 1, 0},
+                    CasoTecla{"ArribaDesdeLaPrimeraFilaNoMueve", 4, Qt::Key_Up, 0, 4, 4, 0},
+                    CasoTecla{"AbajoDesdeLaUltimaFilaNoMueve", 95, Qt::Key_Down, 0, 95, 95, 0},
+                    CasoTecla{"DerechaDesdeLaUltimaNoMueve", 100, Qt::Key_Right, 0, 100, 100, 0},
+                    CasoTecla{"Izquierda", 15, Qt::Key_Left, 0, 14, 14, 14},
+                    CasoTecla{"Derecha", 15, Qt::Key_Right, 0, 16, 16, 16},
+                    CasoTecla{"Arriba", 15, Qt::Key_Up, 0, 5, 5, 5},
+                    CasoTecla{"Abajo", 15, Qt::Key_Down, 0, 25, 25, 25},
+                    CasoTecla{"DerechaPasaDeFila", 10, Qt::Key_Right, 0, 11, 11, 11},
+                    CasoTecla{"EnterConfirmaSinMover", 15, Qt::Key_Return, 0, 15, 15, 15},
+                    CasoTecla{"DerechaHaciaInactivaSeRechaza", 6, Qt::Key_Right, 7, 6, 0, 0},
+                    CasoTecla{"IzquierdaHaciaInactivaSeRechaza", 8, Qt::Key_Left, 7, 8, 0, 0},
+                    CasoTecla{"AbajoHaciaInactivaSeRechaza", 5, Qt::Key_Down, 15, 5, 0, 0},
+                    CasoTecla{"EnterDelTecladoNumerico", 15, Qt::Key_Enter, 0, 15, 15, 15},
+                    CasoTecla{"OtraTeclaNada", 15, Qt::Key_A, 0, 15, 15, 0},
+                    // Qt's codes for "%", "&", "'" and "(" are the Windows numbers of the arrows.
+                    CasoTecla{"PorcentajeNoEsIzquierda", 15, Qt::Key_Percent, 0, 15, 15, 0},
+                    CasoTecla{"AmpersandNoEsArriba", 15, Qt::Key_Ampersand, 0, 15, 15, 0},
+                    CasoTecla{"ApostrofoNoEsDerecha", 15, Qt::Key_Apostrophe, 0, 15, 15, 0},
+                    CasoTecla{"ParentesisNoEsAbajo", 15, Qt::Key_ParenLeft, 0, 15, 15, 0},
+                    CasoTecla{"TreceNoEsEnter", 15, 13, 0, 15, 15, 0}),
     [](const testing::TestParamInfo<CasoTecla>& info) { return std::string(info.param.nombre); });
 
 TEST_F(TNmallaPrueba, MoverConTeclaDibujaLaNuevaActual)
 {
     ConTira();
     Pulsa(15);
-    m_malla->MueveConTecla(TNmalla::TeclaDerecha);
+    m_malla->MueveConTecla(Qt::Key_Right);
     EXPECT_EQ(CuadroDe(15), 0);
     EXPECT_EQ(CuadroDe(16), 2);
     EXPECT_EQ(m_malla->CeldaPulsada(), 16);
@@ -514,6 +536,79 @@ TEST_F(TNmallaPrueba, CambiarUnaPropiedadBorraRespuestasYContadores)
         EXPECT_EQ(m_malla->CeldaActual(), 0) << nombre;
         EXPECT_EQ(m_malla->CeldaPulsada(), 0) << nombre;
         EXPECT_FALSE(m_malla->RedibujoPendiente()) << nombre << ": rebuilt at once on screen";
+    }
+}
+
+TEST_F(TNmallaPrueba, LaLetraDelPadreODeLaAplicacionNoBorraLasRespuestas)
+{
+    const auto negrita = [](QFont letra) {
+        letra.setBold(true);
+        return letra;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> cambios = {
+        {"bold parent font",
+         [&] {
+             m_ventana.setFont(negrita(m_ventana.font()));
+         }},
+        {"parent font size and family",
+         [&] {
+             m_ventana.setFont(QFont(QStringLiteral("Liberation Serif"), 20));
+         }},
+        {"application font",
+         [&] {
+             QApplication::setFont(negrita(QApplication::font()));
+         }},
+    };
+    const QFont original = QApplication::font();
+    const QFont propia = m_malla->font();
+    for (const auto& [nombre, cambio] : cambios) {
+        Pulsa(3);
+        m_malla->PonValor(3, 2);
+        m_malla->SumaVisita(3);
+        const int visitas = m_malla->Visitas(3);
+        cambio();
+        QApplication::processEvents();
+        EXPECT_EQ(m_malla->Valores()[2], "2") << nombre;
+        EXPECT_EQ(m_malla->Visitas(3), visitas) << nombre;
+        EXPECT_EQ(m_malla->CeldaActual(), 3) << nombre;
+        EXPECT_EQ(m_malla->font(), propia) << nombre;
+        m_malla->Redibuja();
+    }
+    QApplication::setFont(original);
+
+    // A partial font of the grid's own rebuilds once and is then the grid's whole.
+    QFont soloTamano;
+    soloTamano.setPixelSize(12);
+    m_malla->PonValor(3, 2);
+    m_malla->setFont(soloTamano);
+    EXPECT_EQ(m_malla->Valores()[2], "0");
+    m_malla->PonValor(3, 2);
+    m_ventana.setFont(QFont(QStringLiteral("Liberation Mono"), 7));
+    QApplication::processEvents();
+    EXPECT_EQ(m_malla->Valores()[2], "2");
+    EXPECT_EQ(m_malla->font().pixelSize(), 12);
+}
+
+TEST_F(TNmallaPrueba, LosNumerosDeTresCifrasCabenEnLaCeldaConLaLetraDeArial)
+{
+    EXPECT_EQ(QFontInfo(m_malla->font()).family().toStdString(), "Liberation Sans");
+    m_malla->setNoBotones(1000);
+    m_malla->setColumnas(10);
+    m_malla->setColor(Qt::white);
+    m_malla->setColorFont(Qt::black);
+    const QImage imagen = Vista();
+    for (int n : {100, 108, 188, 555, 888, 999}) {
+        const QRect celda = Celda(n);
+        int derecha = -1;
+        for (int y = celda.top() + 1; y < celda.bottom(); ++y) {
+            for (int x = celda.left() + 1; x < celda.right(); ++x) {
+                if (imagen.pixel(x, y) != qRgb(255, 255, 255)) {
+                    derecha = std::max(derecha, x - celda.left());
+                }
+            }
+        }
+        EXPECT_GT(derecha, 10) << n;
+        EXPECT_LT(derecha, celda.width() - 2) << n << ": clear of the cell's right edge";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,40 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoCaja{"Advertencia", TipoMensaje::Advertencia, QMessageBox::Warning},
                     CasoCaja{"Error", TipoMensaje::Error, QMessageBox::Critical}),
     [](const testing::TestParamInfo<CasoCaja>& info) { return std::string(info.param.nombre); });
+
+// The program is not the active application: the box still belongs to the window on screen.
+TEST(CajasDeMensaje, SinVentanaActivaSeAbreSobreLaVentanaVisible)
+{
+    InstalaCajasDeMensaje();
+    QWidget oculta;
+    oculta.resize(200, 100);
+    QWidget examen;
+    examen.resize(300, 200);
+    QWidget globo(nullptr, Qt::ToolTip);
+    globo.resize(50, 20);
+    examen.show();
+    globo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&examen));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_EQ(VentanaParaMensaje(), &examen);
+
+    QWidget* padre = nullptr;
+    QTimer::singleShot(0, [&padre] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            padre = caja->parentWidget();
+            caja->buttons().front()->click();
+        }
+    });
+    MuestraMensaje(TipoMensaje::Informacion, "Se acabo el tiempo");
+    EXPECT_EQ(padre, &examen);
+
+    examen.hide();
+    globo.hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(VentanaParaMensaje(), nullptr) << "nothing of the program on screen";
+    CambiaMostradorMensajes(nullptr);
+}
 
 TEST(CapturaDeMensajes, LaCapturaTapaLasCajasYLasDevuelveAlTerminar)
 {

@@ -1,6 +1,8 @@
 #include "platform/GloboAviso.h"
 
+#include <QFontInfo>
 #include <QPushButton>
+#include <QRegion>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,4 +87,37 @@ TEST_F(GloboAvisoPrueba, PintaCuerpoSombraYFondoTransparente)
     const QRgb sombra = imagen.pixel(imagen.width() - 2, imagen.height() / 3);
     EXPECT_GT(qAlpha(sombra), 0);
     EXPECT_LT(qGray(sombra), 128);
+}
+
+// An X server without a compositing manager shows a window's see-through parts black.
+TEST_F(GloboAvisoPrueba, SinTransparenciasRecortaLaVentanaYPintaLaSombraDentro)
+{
+    GloboAviso globo;
+    globo.PonConMascara(true);
+    globo.Muestra(QStringLiteral("aviso"), m_boton1);
+    EXPECT_FALSE(globo.testAttribute(Qt::WA_TranslucentBackground));
+    const QRegion forma = globo.mask();
+    ASSERT_FALSE(forma.isEmpty());
+    EXPECT_EQ(forma, globo.Forma());
+    const QPoint cuerpo(12, 4);
+    const QPoint sombra(globo.width() - 2, globo.height() / 3);
+    const QPoint fuera(1, globo.height() - 2);
+    EXPECT_TRUE(forma.contains(cuerpo));
+    EXPECT_TRUE(forma.contains(sombra));
+    EXPECT_TRUE(forma.contains(globo.Punta() - QPoint(0, 2))) << "the pointer";
+    EXPECT_FALSE(forma.contains(fuera)) << "beside the pointer, outside the shape";
+    EXPECT_FALSE(forma.contains(QPoint(globo.width() - 1, 0))) << "the corner above the shadow";
+    const QImage imagen = globo.grab().toImage();
+    EXPECT_EQ(QColor(imagen.pixel(cuerpo)).rgb(), globo.palette().color(QPalette::ToolTipBase).rgb());
+    EXPECT_EQ(qAlpha(imagen.pixel(sombra)), 255);
+    EXPECT_LT(qGray(imagen.pixel(sombra)), 128);
+}
+
+TEST(GloboAviso, ConTransparenciasNoUsaMascaraYEscribeConLaGemelaDeArial)
+{
+    GloboAviso globo; // the offscreen platform keeps the alpha channel
+    EXPECT_FALSE(globo.ConMascara());
+    EXPECT_TRUE(globo.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(QFontInfo(globo.font()).family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(globo.font().pixelSize(), 13);
 }

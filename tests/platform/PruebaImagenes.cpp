@@ -3,6 +3,7 @@
 #include "datafiles/ErrorTalvori.h"
 #include "platform/CargaImagen.h"
 #include "platform/CargaRecurso.h"
+#include "platform/DecodificaImagen.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -171,6 +172,126 @@ TEST(CargaImagen, ArchivosMalosDanMensajeYDejanLaImagen)
         const std::string mensaje = MensajeDe([&] { CargaImagen(imagen, carpeta / caso.nombre); });
         EXPECT_EQ(mensaje.rfind(caso.mensaje, 0), 0u) << caso.nombre << ": " << mensaje;
         EXPECT_EQ(imagen, Marca()) << caso.nombre;
+    }
+}
+
+// A picture the decoder only warns about is whole: every picture viewer shows it.
+TEST(CargaImagen, JpegConBytesSueltosAntesDeUnMarcadorSeMuestra)
+{
+    const std::string jpeg = JpegDe(DosColores());
+    struct Caso
+    {
+        const char* nombre;
+        std::size_t antesDe;
+    };
+    const Caso casos[] = {
+        {"before the end marker", jpeg.rfind("\xFF\xD9")},
+        {"before the scan", jpeg.find("\xFF\xDA")},
+    };
+    for (const Caso& caso : casos) {
+        ASSERT_NE(caso.antesDe, std::string::npos) << caso.nombre;
+        std::string conBasura = jpeg;
+        conBasura.insert(caso.antesDe, "\x12\x34\x56");
+        QImage imagen;
+        const std::string mensaje = MensajeDe([&] { imagen = DecodificaJpeg(conBasura, "basura.jpg"); });
+        EXPECT_EQ(mensaje, "(sin error)") << caso.nombre;
+        EsperaDosColores(imagen);
+    }
+}
+
+namespace {
+
+void Agrega32(std::string& bytes, std::uint32_t valor)
+{
+    for (int k = 0; k < 4; ++k) {
+        bytes += static_cast<char>((valor >> (8 * k)) & 0xFF);
+    }
+}
+
+void Agrega16(std::string& bytes, std::uint16_t valor)
+{
+    bytes += static_cast<char>(valor & 0xFF);
+    bytes += static_cast<char>(valor >> 8);
+}
+
+// A run-length BMP of 4 by 2 pixels, palette 0 blue and 1 red, with the given codes.
+std::string BmpRle(int bits, const std::string& codigos)
+{
+    constexpr std::uint32_t Cabeceras = 14 + 40 + 8;
+    std::string bytes = "BM";
+    Agrega32(bytes, Cabeceras + static_cast<std::uint32_t>(codigos.size()));
+    Agrega32(bytes, 0);
+    Agrega32(bytes, Cabeceras);
+    Agrega32(bytes, 40);
+    Agrega32(bytes, 4);
+    Agrega32(bytes, 2);
+    Agrega16(bytes, 1);
+    Agrega16(bytes, static_cast<std::uint16_t>(bits));
+    Agrega32(bytes, bits == 8 ? 1 : 2);
+    Agrega32(bytes, static_cast<std::uint32_t>(codigos.size()));
+    Agrega32(bytes, 2835);
+    Agrega32(bytes, 2835);
+    Agrega32(bytes, 2);
+    Agrega32(bytes, 2);
+    bytes += std::string("\xFF\x00\x00\x00\x00\x00\xFF\x00", 8);
+    return bytes + codigos;
+}
+
+std::string Bytes(std::initializer_list<int> valores)
+{
+    std::string bytes;
+    for (int valor : valores) {
+        bytes += static_cast<char>(valor);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(CargaImagen, BmpConCompresionQueCubreTodoSeMuestra)
+{
+    // Bottom row: four red pixels in one run; top row written out: blue, red, blue, red.
+    const std::string ocho = Bytes({4, 1, 0, 0, 0, 4, 0, 1, 0, 1, 0, 0, 0, 1});
+    const std::string cuatro = Bytes({4, 0x11, 0, 0, 0, 4, 0x01, 0x01, 0, 0, 0, 1});
+    for (const auto& [bits, codigos] : {std::pair{8, ocho}, std::pair{4, cuatro}}) {
+        QImage imagen;
+        const std::string mensaje =
+            MensajeDe([&] { imagen = DecodificaBmp(BmpRle(bits, codigos), "rle.bmp"); });
+        ASSERT_EQ(mensaje, "(sin error)") << bits;
+        ASSERT_EQ(imagen.size(), QSize(4, 2)) << bits;
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(imagen.pixel(x, 1), qRgb(255, 0, 0)) << bits << " bottom " << x;
+            EXPECT_EQ(imagen.pixel(x, 0), x % 2 == 0 ? qRgb(0, 0, 255) : qRgb(255, 0, 0))
+                << bits << " top " << x;
+        }
+    }
+}
+
+// Codes that leave pixels unwritten would show whatever memory the reader found there.
+TEST(CargaImagen, BmpConCompresionIncompletaSeRechaza)
+{
+    struct Caso
+    {
+        const char* nombre;
+        int bits;
+        std::string codigos;
+    };
+    const Caso casos[] = {
+        {"ends inside the second row", 8, Bytes({4, 1, 0, 0, 0, 4, 0, 1})},
+        {"ends after the first row", 8, Bytes({4, 1, 0, 0})},
+        {"ends inside a code", 8, Bytes({4, 1, 0, 0, 4})},
+        {"no codes at all", 8, ""},
+        {"picture ends after one row", 8, Bytes({4, 1, 0, 0, 0, 1})},
+        {"row ends short", 8, Bytes({2, 1, 0, 0, 4, 1, 0, 0, 0, 1})},
+        {"jump over pixels", 8, Bytes({0, 2, 4, 1, 4, 1, 0, 0, 0, 1})},
+        {"run past the row's end", 8, Bytes({6, 1, 0, 0, 4, 1, 0, 0, 0, 1})},
+        {"4 bits ends inside the second row", 4, Bytes({4, 0x11, 0, 0, 0, 4, 0x01})},
+        {"4 bits picture ends after one row", 4, Bytes({4, 0x11, 0, 0, 0, 1})},
+    };
+    for (const Caso& caso : casos) {
+        const std::string mensaje =
+            MensajeDe([&] { DecodificaBmp(BmpRle(caso.bits, caso.codigos), "rle.bmp"); });
+        EXPECT_EQ(mensaje, "La imagen rle.bmp está dañada o no es un archivo BMP válido.") << caso.nombre;
     }
 }
 

@@ -131,6 +131,14 @@ TEST_F(ReproductorWavPrueba, TocaHastaElFinYAvisaSinBloquear)
     ASSERT_TRUE(avisos.wait(5000));
 }
 
+TEST_F(ReproductorWavPrueba, AbreUnArchivoConAcentosEnSuNombre)
+{
+    ReproductorWav reproductor;
+    reproductor.PonArchivo(Archivo("canción ñandú.wav", Wav(800)));
+    EXPECT_EQ(MensajeDe([&] { reproductor.Abre(); }), "(sin error)");
+    EXPECT_TRUE(reproductor.Abierto());
+}
+
 TEST_F(ReproductorWavPrueba, ConRebobinadoVuelveAlPrincipio)
 {
     ReproductorWav reproductor;

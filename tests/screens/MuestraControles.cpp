@@ -6,6 +6,7 @@
 #include "platform/CargaRecurso.h"
 #include "platform/FondoConForma.h"
 #include "platform/GloboAviso.h"
+#include "platform/Letras.h"
 #include "screens/AjustesVisor.h"
 #include "screens/TBtnCool.h"
 #include "screens/VisorHtml.h"
@@ -80,21 +81,13 @@ void Suelta(QWidget& control, QPoint punto)
     QApplication::sendEvent(&control, &evento);
 }
 
-QFont Arial(int pixeles, bool negrita)
-{
-    QFont letra(QStringLiteral("Arial"));
-    letra.setPixelSize(pixeles);
-    letra.setBold(negrita);
-    return letra;
-}
-
 void MuestraBotones()
 {
     QWidget ventana;
     ventana.resize(100, 100);
     auto* boton = new TBtnCool(&ventana);
     boton->setBotones(Tira("BOTONES_CIRCULARES", 42, 42));
-    boton->setFont(Arial(16, true));
+    boton->setFont(LetraArial(16, true));
     boton->setColorFont(Qt::white);
     boton->setCaption(QStringLiteral("a"));
     boton->setXText(15);
@@ -115,7 +108,7 @@ void MuestraBotones()
     Presiona(*boton, QPoint(20, 20));
     Guarda(*boton, "boton_3_presionado");
     Suelta(*boton, QPoint(20, 20));
-    boton->setFont(Arial(13, true));
+    boton->setFont(LetraArial(13, true));
     boton->setColorFont(Qt::cyan);
     boton->setCaption(QStringLiteral("Continuar"));
     boton->setCentraTexto(true);
@@ -267,7 +260,7 @@ void MuestraExamen()
         auto* opcion = new TBtnCool(&panel);
         opcion->setBotones(tira);
         opcion->move(20, alturas[k]);
-        opcion->setFont(Arial(16, true));
+        opcion->setFont(LetraArial(16, true));
         opcion->setColorFont(k == 2 ? Qt::black : Qt::white);
         opcion->setCaption(QString::fromLatin1(letras[k]));
         opcion->setXText(15);
@@ -279,7 +272,7 @@ void MuestraExamen()
         auto* ayuda = new TBtnCool(&panel);
         ayuda->setBotones(tira);
         ayuda->move(364 + 42 * k, 429);
-        ayuda->setFont(Arial(16, true));
+        ayuda->setFont(LetraArial(16, true));
         ayuda->setColorFont(Qt::yellow);
         ayuda->setCaption(QString::fromLatin1(ayudas[k]));
         ayuda->setXText(k == 1 ? 17 : 15);

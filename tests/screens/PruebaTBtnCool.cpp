@@ -1,5 +1,8 @@
 #include "screens/TBtnCool.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,16 +58,30 @@ QRect CajaDelTexto(TBtnCool& boton)
     return caja;
 }
 
-bool HayColorEn(const QImage& imagen, const QRect& zona, QRgb color)
+// Whether a pixel of the zone passes the test. Text is anti-aliased in whatever font the machine
+// gives, so a test asks for a pixel clearly of the text's colour, never for an exact one.
+bool HayPixel(const QImage& imagen, const QRect& zona, const std::function<bool(QRgb)>& prueba)
 {
     for (int y = zona.top(); y <= zona.bottom(); ++y) {
         for (int x = zona.left(); x <= zona.right(); ++x) {
-            if (imagen.pixel(x, y) == color) {
+            if (prueba(imagen.pixel(x, y))) {
                 return true;
             }
         }
     }
     return false;
+}
+
+// Ink of black over any of the frames: at least half covered.
+bool Oscuro(QRgb pixel)
+{
+    return qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 100;
+}
+
+// Ink of white over any of the frames, each of which has at least one channel at 0.
+bool Claro(QRgb pixel)
+{
+    return qRed(pixel) > 128 && qGreen(pixel) > 128 && qBlue(pixel) > 128;
 }
 
 class TBtnCoolPrueba : public testing::Test
@@ -106,6 +123,10 @@ TEST(TBtnCool, RecienCreadoMide25YNoTomaElFoco)
     EXPECT_TRUE(boton.Pendiente());
     EXPECT_EQ(boton.focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(boton.testAttribute(Qt::WA_OpaquePaintEvent));
+    // The toolkit's default font, "MS Sans Serif" 8 points, in Arial's metric twin: the same
+    // caption on every machine whatever its default font.
+    EXPECT_EQ(QFontInfo(boton.FontDeshabilitado()).family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(boton.FontDeshabilitado().pixelSize(), 11);
 }
 
 TEST(TBtnCool, LaTiraDaElTamanoDeUnCuadro)
@@ -193,7 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
         Escenario{"DeshabilitadoNoTomaElRaton", false, {{"deshabilita", 2}, {"presiona", 2}, {"suelta", 2}}},
         Escenario{"SoltarQuitaLaSeleccionDeUnoNoSeleccionable",
                   false,
-                  {{"selecciona", 1}, {"presiona", 3}, {"suelta", 0}}}),
+                  {{"selecciona", 1}, {"presiona", 3}, {"suelta", 0}}},
+        // Qt sends no release to a disabled widget: the press ends when the button is disabled.
+        Escenario{"PresionadoYDeshabilitadoNoQuedaPresionado",
+                  false,
+                  {{"presiona", 3}, {"deshabilita", 2}, {"suelta", 2}, {"habilita", 0}, {"suelta", 0}}},
+        Escenario{"SeleccionadoPresionadoYDeshabilitadoVuelveASeleccionado",
+                  false,
+                  {{"selecciona", 1}, {"presiona", 3}, {"deshabilita", 2}, {"habilita", 1}, {"suelta", 1}}},
+        Escenario{"SeleccionablePresionadoYDeshabilitadoNoSeSelecciona",
+                  true,
+                  {{"presiona", 3}, {"deshabilita", 2}, {"habilita", 0}, {"presiona", 3}, {"suelta", 1}}}),
     [](const testing::TestParamInfo<Escenario>& info) { return std::string(info.param.nombre); });
 
 TEST_F(TBtnCoolPrueba, AvisaPresionSueltaYClic)
@@ -215,6 +246,42 @@ TEST_F(TBtnCoolPrueba, AvisaPresionSueltaYClic)
     EXPECT_EQ(arriba.count(), 2);
 }
 
+TEST_F(TBtnCoolPrueba, DobleClicEsUnClicYUnDobleClic)
+{
+    QSignalSpy clic(m_boton, &TBtnCool::Click);
+    QSignalSpy doble(m_boton, &TBtnCool::DobleClick);
+    QSignalSpy arriba(m_boton, &TBtnCool::MouseUp);
+    // What Qt delivers to a widget for a double click.
+    const auto envia = [this](QEvent::Type tipo, Qt::MouseButtons botones) {
+        QMouseEvent evento(tipo, QPointF(20, 20), QPointF(m_boton->mapToGlobal(QPoint(20, 20))),
+                           Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(m_boton, &evento);
+    };
+    envia(QEvent::MouseButtonPress, Qt::LeftButton);
+    envia(QEvent::MouseButtonRelease, Qt::NoButton);
+    envia(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    EXPECT_EQ(m_boton->Estado(), 3) << "pushed in";
+    envia(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(clic.count(), 1);
+    EXPECT_EQ(doble.count(), 1);
+    EXPECT_EQ(arriba.count(), 2);
+    EXPECT_EQ(m_boton->Estado(), 0);
+    // The next single click counts again.
+    QTest::mouseClick(m_boton, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clic.count(), 2);
+    EXPECT_EQ(doble.count(), 1);
+}
+
+TEST_F(TBtnCoolPrueba, SoltarTrasDeshabilitarNoEsClic)
+{
+    QSignalSpy clic(m_boton, &TBtnCool::Click);
+    Presiona();
+    m_boton->setEnabled(false);
+    m_boton->setEnabled(true);
+    Suelta();
+    EXPECT_EQ(clic.count(), 0);
+}
+
 TEST_F(TBtnCoolPrueba, ElTextoVaEnSuLugarConSuColor)
 {
     QFont letra(QStringLiteral("Arial"));
@@ -230,7 +297,7 @@ TEST_F(TBtnCoolPrueba, ElTextoVaEnSuLugarConSuColor)
     EXPECT_GE(caja.left(), 15);
     EXPECT_GE(caja.top(), 10);
     EXPECT_LT(caja.right(), 30);
-    EXPECT_TRUE(HayColorEn(m_boton->grab().toImage(), caja, qRgb(255, 255, 255)));
+    EXPECT_TRUE(HayPixel(m_boton->grab().toImage(), caja, Claro));
 }
 
 TEST_F(TBtnCoolPrueba, DeshabilitadoSinTextoSalvoQueSePida)
@@ -244,8 +311,8 @@ TEST_F(TBtnCoolPrueba, DeshabilitadoSinTextoSalvoQueSePida)
     const QRect caja = CajaDelTexto(*m_boton);
     ASSERT_FALSE(caja.isEmpty());
     EXPECT_EQ(CuadroVisible(*m_boton), 2);
-    EXPECT_TRUE(HayColorEn(m_boton->grab().toImage(), caja, qRgb(0, 0, 0)));
-    EXPECT_FALSE(HayColorEn(m_boton->grab().toImage(), caja, qRgb(255, 255, 255)));
+    EXPECT_TRUE(HayPixel(m_boton->grab().toImage(), caja, Oscuro)) << "the disabled caption's colour";
+    EXPECT_FALSE(HayPixel(m_boton->grab().toImage(), caja, Claro)) << "not the enabled caption's colour";
 }
 
 TEST_F(TBtnCoolPrueba, TextoCentradoYCortadoConPuntos)

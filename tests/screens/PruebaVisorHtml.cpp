@@ -4,11 +4,15 @@
 #include "screens/VisorHtml.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QWheelEvent>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -259,6 +263,70 @@ TEST_F(VisorHtmlPrueba, ImagenesSoloDeSuCarpetaYSoloSiSeVen)
 
 namespace {
 
+// A screen with a focused control of its own and one viewer, selectable or not.
+class FocoVisorHtml : public testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        m_pantalla.resize(500, 300);
+        m_campo = new QLineEdit(&m_pantalla);
+        m_campo->setGeometry(0, 250, 100, 20);
+        m_visor = new VisorHtml(&m_pantalla);
+        m_visor->setGeometry(0, 0, 400, 200);
+        m_visor->setSeleccionable(GetParam());
+        m_visor->setDefBackground(Qt::white);
+        m_visor->setDefFontColor(Qt::black);
+        m_visor->LoadFromText("<FONT SIZE=6>Texto del visor para seleccionar</FONT>");
+        m_pantalla.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_pantalla));
+        m_pantalla.activateWindow();
+        m_campo->setFocus();
+        ASSERT_TRUE(m_campo->hasFocus());
+    }
+
+    void Envia(QEvent::Type tipo, QPoint punto, Qt::MouseButtons botones)
+    {
+        QMouseEvent evento(tipo, QPointF(punto), QPointF(m_visor->viewport()->mapToGlobal(punto)),
+                           Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(m_visor->viewport(), &evento);
+    }
+
+    QWidget m_pantalla;
+    QLineEdit* m_campo = nullptr;
+    VisorHtml* m_visor = nullptr;
+};
+
+} // namespace
+
+TEST_P(FocoVisorHtml, NuncaTomaElFocoYSeleccionaSoloConElRaton)
+{
+    EXPECT_EQ(m_visor->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(m_visor->viewport(), Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_TRUE(m_campo->hasFocus()) << "a click leaves the focus where it was";
+    QWheelEvent rueda(QPointF(30, 20), QPointF(m_visor->viewport()->mapToGlobal(QPoint(30, 20))), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_visor->viewport(), &rueda);
+    EXPECT_TRUE(m_campo->hasFocus()) << "so does the wheel";
+    QTest::keyClick(m_campo, Qt::Key_Tab);
+    EXPECT_FALSE(m_visor->hasFocus()) << "Tab passes it by";
+
+    // A drag selects in a selectable viewer and nowhere else; no flag lets the keyboard in.
+    Envia(QEvent::MouseButtonPress, QPoint(15, 20), Qt::LeftButton);
+    Envia(QEvent::MouseMove, QPoint(200, 20), Qt::LeftButton);
+    Envia(QEvent::MouseButtonRelease, QPoint(200, 20), Qt::NoButton);
+    EXPECT_EQ(m_visor->textCursor().hasSelection(), GetParam());
+    EXPECT_FALSE(m_visor->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_FALSE(m_visor->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Visores, FocoVisorHtml, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Seleccionable" : "NoSeleccionable");
+                         });
+
+namespace {
+
 struct AjusteEsperado
 {
     const char* nombre;
@@ -274,6 +342,7 @@ struct AjusteEsperado
     bool seleccionable;
     bool habilitado;
     const char* fuente;
+    const char* gemela;
 };
 
 class AjustesPorPantalla : public testing::TestWithParam<AjusteEsperado>
@@ -299,6 +368,8 @@ TEST_P(AjustesPorPantalla, DejaElVisorComoLoPideSuPantalla)
     EXPECT_EQ(visor.Seleccionable(), esperado.seleccionable);
     EXPECT_EQ(visor.isEnabled(), esperado.habilitado);
     EXPECT_EQ(visor.DefFontName(), QString::fromLatin1(esperado.fuente));
+    EXPECT_EQ(QFontInfo(visor.font()).family().toStdString(), esperado.gemela) << "its metric twin";
+    EXPECT_EQ(visor.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(visor.frameShape(), QFrame::NoFrame);
     EXPECT_FALSE(visor.openLinks());
 }
@@ -311,22 +382,23 @@ using B = VisorHtml::Barras;
 
 INSTANTIATE_TEST_SUITE_P(
     Pantallas, AjustesPorPantalla,
-    testing::Values(AjusteEsperado{"EntradaVisor", PantallaVisor::Entrada, "Visor", FondoEntrada, Blanco, 10,
-                                   B::Ninguna, 10, 5, false, true, true, "Arial"},
-                    AjusteEsperado{"EntradaVisor2", PantallaVisor::Entrada, "Visor2", FondoEntrada, Negro, 10,
-                                   B::Vertical, 10, 5, true, false, true, "Arial"},
-                    AjusteEsperado{"ExamenVisor", PantallaVisor::Examen, "Visor", FondoExamen, Blanco, 10,
-                                   B::Ninguna, 0, 0, true, false, true, "Arial"},
-                    AjusteEsperado{"ExamenVOpc2", PantallaVisor::Examen, "VOpc2", FondoExamen, Blanco, 10,
-                                   B::Ninguna, 0, 0, false, false, false, "Arial"},
-                    AjusteEsperado{"ExamenVOpc5", PantallaVisor::Examen, "VOpc5", FondoExamen, Blanco, 10,
-                                   B::Ninguna, 0, 8, false, false, false, "Arial"},
-                    AjusteEsperado{"ExamenVisorTexto", PantallaVisor::Examen, "VisorTexto", FondoExamen,
-                                   Blanco, 10, B::Ninguna, 0, 0, false, false, true, "Arial"},
-                    AjusteEsperado{"ResultadosVisorResult", PantallaVisor::Resultados, "VisorResult", Blanco,
-                                   Negro, 12, B::Vertical, 10, 5, false, false, true, "Arial"},
-                    AjusteEsperado{"ResultadosVisorLeyenda", PantallaVisor::Resultados, "VisorLeyenda",
-                                   Blanco, Negro, 12, B::Ninguna, 10, 5, false, true, true, "Arial"},
-                    AjusteEsperado{"SalirVisor", PantallaVisor::Salir, "visor", FondoExamen, 0, 12, B::Ambas,
-                                   10, 5, true, true, true, "Times New Roman"}),
+    testing::Values(
+        AjusteEsperado{"EntradaVisor", PantallaVisor::Entrada, "Visor", FondoEntrada, Blanco, 10, B::Ninguna,
+                       10, 5, false, true, true, "Arial", "Liberation Sans"},
+        AjusteEsperado{"EntradaVisor2", PantallaVisor::Entrada, "Visor2", FondoEntrada, Negro, 10,
+                       B::Vertical, 10, 5, true, false, true, "Arial", "Liberation Sans"},
+        AjusteEsperado{"ExamenVisor", PantallaVisor::Examen, "Visor", FondoExamen, Blanco, 10, B::Ninguna, 0,
+                       0, true, false, true, "Arial", "Liberation Sans"},
+        AjusteEsperado{"ExamenVOpc2", PantallaVisor::Examen, "VOpc2", FondoExamen, Blanco, 10, B::Ninguna, 0,
+                       0, false, false, false, "Arial", "Liberation Sans"},
+        AjusteEsperado{"ExamenVOpc5", PantallaVisor::Examen, "VOpc5", FondoExamen, Blanco, 10, B::Ninguna, 0,
+                       8, false, false, false, "Arial", "Liberation Sans"},
+        AjusteEsperado{"ExamenVisorTexto", PantallaVisor::Examen, "VisorTexto", FondoExamen, Blanco, 10,
+                       B::Ninguna, 0, 0, false, false, true, "Arial", "Liberation Sans"},
+        AjusteEsperado{"ResultadosVisorResult", PantallaVisor::Resultados, "VisorResult", Blanco, Negro, 12,
+                       B::Vertical, 10, 5, false, false, true, "Arial", "Liberation Sans"},
+        AjusteEsperado{"ResultadosVisorLeyenda", PantallaVisor::Resultados, "VisorLeyenda", Blanco, Negro, 12,
+                       B::Ninguna, 10, 5, false, true, true, "Arial", "Liberation Sans"},
+        AjusteEsperado{"SalirVisor", PantallaVisor::Salir, "visor", FondoExamen, 0, 12, B::Ambas, 10, 5, true,
+                       true, true, "Times New Roman", "Liberation Serif"}),
     [](const testing::TestParamInfo<AjusteEsperado>& info) { return std::string(info.param.nombre); });
