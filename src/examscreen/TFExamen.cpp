@@ -13,6 +13,7 @@
 #include "platform/FondoConForma.h"
 #include "platform/FuentesGrandes.h"
 #include "platform/GloboAviso.h"
+#include "platform/Letras.h"
 #include "platform/ReproductorWav.h"
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
@@ -54,15 +55,6 @@ const char* const AvisoTexto = "Presiona este boton para ocultar o mostrar el te
 const char* const AvisoImagen = "Presiona este boton para ocultar o mostrar la imagen.";
 const char* const AvisoAudio = "No se localiza archivo de audio ";
 
-// The program's Arial is Liberation Sans, its metric twin; sizes are character heights in pixels.
-QFont Arial(int pixeles, bool negrita)
-{
-    QFont letra(QStringLiteral("Liberation Sans"));
-    letra.setPixelSize(pixeles);
-    letra.setBold(negrita);
-    return letra;
-}
-
 QLabel* Etiqueta(QWidget* padre, const char* nombre, QRect lugar, const QFont& letra, const QColor& color,
                  Qt::Alignment alineacion, const QString& texto)
 {
@@ -97,7 +89,7 @@ TBtnCool* BotonCircular(QWidget* padre, const QString& nombre, QPoint lugar, con
     boton->setObjectName(nombre);
     boton->setBotones(tira);
     boton->setGeometry(lugar.x(), lugar.y(), 42, 42);
-    boton->setFont(Arial(16, true));
+    boton->setFont(LetraArial(16, true));
     boton->setColorFont(color);
     boton->setCaption(caption);
     boton->setXText(xText);
@@ -112,7 +104,7 @@ BotonRapido* BotonDeAccion(QWidget* padre, const char* nombre, QRect lugar, cons
     auto* boton = new BotonRapido(padre);
     boton->setObjectName(QLatin1String(nombre));
     boton->setGeometry(lugar);
-    boton->setFont(Arial(13, true));
+    boton->setFont(LetraArial(13, true));
     boton->setText(caption);
     boton->setColorCara(cara);
     boton->setColorTexto(texto);
@@ -214,11 +206,11 @@ void TFExamen::CreaControles()
     QImage tira = Recurso("BOTONES_CIRCULARES");
     CreaBotonesDeOpcion(tira);
 
-    m_lblSel = Etiqueta(m_panel, "lblSel", {501, 432, 36, 14}, Arial(11, false), Aqua,
+    m_lblSel = Etiqueta(m_panel, "lblSel", {501, 432, 36, 14}, LetraArial(11, false), Aqua,
                         Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("0"));
-    m_lreloj = Etiqueta(m_panel, "Lreloj", {552, 432, 61, 25}, Arial(15, false), Aqua,
+    m_lreloj = Etiqueta(m_panel, "Lreloj", {552, 432, 61, 25}, LetraArial(15, false), Aqua,
                         Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("00:00:00"));
-    m_lFicha = Etiqueta(m_panel, "LFicha", {512, 451, 99, 22}, Arial(13, true), Lima,
+    m_lFicha = Etiqueta(m_panel, "LFicha", {512, 451, 99, 22}, LetraArial(13, true), Lima,
                         Qt::AlignRight | Qt::AlignTop, QStringLiteral("0000000000"));
 
     m_malla = new TNmalla(m_panel);
@@ -296,7 +288,7 @@ void TFExamen::CreaBotonesDeColor()
         auto* boton = new QPushButton(QStringLiteral("A"), m_panel);
         boton->setObjectName(QStringLiteral("ColorTexto%1Btn").arg(k + 1));
         boton->setGeometry(lugares[k]);
-        boton->setFont(Arial(tamanos[k], true));
+        boton->setFont(LetraArial(tamanos[k], true));
         boton->setFocusPolicy(Qt::NoFocus);
         boton->setToolTip(Cp1252AQString(Utf8ACp1252("Cambiar el color y tamaño del texto")));
         const QColor cara = k >= 2 ? GrisClaroBoton : QApplication::palette().color(QPalette::Button);

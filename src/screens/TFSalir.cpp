@@ -4,6 +4,7 @@
 #include "examscreen/TFExamen.h"
 #include "platform/CargaRecurso.h"
 #include "platform/FondoConForma.h"
+#include "platform/Letras.h"
 #include "screens/AjustesVisor.h"
 #include "screens/TBtnCool.h"
 #include "screens/VisorHtml.h"
@@ -23,10 +24,7 @@ TBtnCool* BotonRespuesta(QWidget* padre, const char* nombre, int izquierda, cons
     boton->setObjectName(QLatin1String(nombre));
     boton->setBotones(tira);
     boton->setGeometry(izquierda, 48, 42, 42);
-    QFont letra(QStringLiteral("Liberation Sans"));
-    letra.setPixelSize(13);
-    letra.setBold(true);
-    boton->setFont(letra);
+    boton->setFont(LetraArial(13, true));
     boton->setColorFont(QColor(0, 255, 255));
     boton->setCaption(caption);
     boton->setXText(12);
