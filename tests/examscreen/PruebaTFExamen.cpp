@@ -380,6 +380,11 @@ TEST_F(TFExamenPrueba, LaImagenDelProgramaTomaElDisenoAnchoYSeAlternaConUnClic)
     EXPECT_EQ(Control<VisorHtml>("Visor")->width(), 274);
     EXPECT_EQ(Control<VisorHtml>("VOpc4")->width(), 238);
     EXPECT_TRUE(Control<TBtnCool>("BtnImg")->isEnabled());
+    // Stacking: the reading text above the picture, the picture above its frame and the grid.
+    const QObjectList& orden = Control<QWidget>("Panel1")->children();
+    EXPECT_GT(orden.indexOf(Control<QWidget>("VisorTexto")), orden.indexOf(Control<QWidget>("ImagenR")));
+    EXPECT_GT(orden.indexOf(Control<QWidget>("ImagenR")), orden.indexOf(Control<QWidget>("Shape2")));
+    EXPECT_GT(orden.indexOf(Control<QWidget>("Shape2")), orden.indexOf(&Malla()));
     EXPECT_TRUE(m_examen->AvisoPendiente());
     m_examen->TiempoDeAviso();
     EXPECT_TRUE(m_examen->AvisoVisible());
