@@ -12,8 +12,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextFrameFormat>
 #include <QUrl>
 
 namespace talvori {
@@ -76,7 +74,6 @@ void VisorHtml::Carga(const std::string& texto)
     m_texto = texto;
     setHtml(Cp1252AQString(NormalizaHtml(texto)));
     clearHistory();
-    AplicaMargenes();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
 }
@@ -179,13 +176,10 @@ void VisorHtml::AplicaColores()
 
 void VisorHtml::AplicaMargenes()
 {
-    QTextFrame* raiz = document()->rootFrame();
-    QTextFrameFormat formato = raiz->frameFormat();
-    formato.setLeftMargin(m_margenAncho);
-    formato.setRightMargin(m_margenAncho);
-    formato.setTopMargin(m_margenAlto);
-    formato.setBottomMargin(m_margenAlto);
-    raiz->setFrameFormat(formato);
+    // The margins lie around the document, not in its root frame: a new document resets its root
+    // frame, and setting the frame's margins after every load would lay the whole text out twice.
+    document()->setDocumentMargin(0);
+    setViewportMargins(m_margenAncho, m_margenAlto, m_margenAncho, m_margenAlto);
 }
 
 QVariant VisorHtml::loadResource(int tipo, const QUrl& nombre)
