@@ -58,12 +58,15 @@ std::filesystem::path CarpetaPrograma(const std::filesystem::path& datosAplicaci
 
 } // namespace
 
-std::string NombreCarpetaInstitucion(std::string_view institucion)
+std::optional<std::string> NombreCarpetaInstitucion(std::string_view institucion)
 {
     const std::string_view nombre = SinBlancos(institucion);
+    if (nombre.empty()) {
+        return std::string();
+    }
     const bool soloPuntos = nombre.find_first_not_of('.') == std::string_view::npos;
     if (soloPuntos || !std::ranges::all_of(nombre, CaracterDeNombre)) {
-        return {};
+        return std::nullopt;
     }
     return std::string(nombre);
 }
@@ -74,11 +77,12 @@ TCarpetas CalculaCarpetas(const std::filesystem::path& carpetaPrograma,
     TCarpetas c;
     c.CarpetaPrograma = ComoCarpeta(carpetaPrograma);
     c.CarpetaDatos = ComoCarpeta(ResuelveArchivo(c.CarpetaPrograma, "Datos"));
-    const std::string nombre = NombreCarpetaInstitucion(institucion);
-    if (nombre.empty() || !datosAplicacion.is_absolute()) {
+    const std::optional<std::string> nombre = NombreCarpetaInstitucion(institucion);
+    if (!nombre || !datosAplicacion.is_absolute()) {
         return c;
     }
-    c.CarpetaTrabajo = ComoCarpeta(CarpetaPrograma(datosAplicacion) / TextoARuta(nombre));
+    c.CarpetaTrabajo = nombre->empty() ? CarpetaPrograma(datosAplicacion)
+                                       : ComoCarpeta(CarpetaPrograma(datosAplicacion) / TextoARuta(*nombre));
     c.CarpetaResultados = ComoCarpeta(c.CarpetaTrabajo / NombreResultados);
     c.CarpetaRespaldo = c.CarpetaResultados;
     c.CarpetaCopia = c.CarpetaResultados;

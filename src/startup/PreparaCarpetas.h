@@ -3,6 +3,7 @@
 #include "startup/TCarpetas.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,11 @@ struct TConfiguracion;
 inline constexpr std::string_view AvisoCarpetaTrabajo =
     "Error: No se puede crear el directorio de trabajo temporal";
 
-// The institution as the name of its working folder: without surrounding blanks, and empty unless
-// it is one plain name (no "/", "\" or ":", not "." or "..", no control characters), so that the
-// setting cannot place the working folder anywhere else.
-std::string NombreCarpetaInstitucion(std::string_view institucion);
+// The institution as the name of its working folder, without surrounding blanks; nothing unless it
+// is one plain name (no "/", "\" or ":", not "." or "..", no control characters), so that the
+// setting cannot place the working folder anywhere else. A blank institution (no settings file
+// leaves it so) gives the empty name: the working folder is then DEMO_TALVORI itself.
+std::optional<std::string> NombreCarpetaInstitucion(std::string_view institucion);
 
 // The working folders of an institution, computed without touching the disk: the program's folder
 // and "Datos" in it, and application data + QUENDAL/DEMO_TALVORI/<institución>/ with "Resultados".

@@ -118,7 +118,7 @@ TEST_P(InstitucionNoEsNombre, NoCreaNadaYDaElAviso)
     EXPECT_TRUE(c.Carpetas.CarpetaTrabajo.empty());
     EXPECT_TRUE(c.Carpetas.CarpetaResultados.empty());
     EXPECT_TRUE(c.Carpetas.CarpetaFichas.empty());
-    EXPECT_EQ(NombreCarpetaInstitucion(institucion), "");
+    EXPECT_FALSE(NombreCarpetaInstitucion(institucion).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,10 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoInstitucion{"SubeUnNivel", ".."}, CasoInstitucion{"Punto", "."},
                     CasoInstitucion{"SoloPuntos", "..."}, CasoInstitucion{"DosNiveles", "KWO/OTRA"},
                     CasoInstitucion{"BarraInvertida", "..\\..\\escapa"},
-                    CasoInstitucion{"Unidad", "C:escapa"}, CasoInstitucion{"Vacia", ""},
-                    CasoInstitucion{"SoloBlancos", " \t "}, CasoInstitucion{"Control", "KWO\x01"},
+                    CasoInstitucion{"Unidad", "C:escapa"}, CasoInstitucion{"Control", "KWO\x01"},
                     CasoInstitucion{"SubeConBlancos", " .. "}),
     [](const testing::TestParamInfo<CasoInstitucion>& info) { return std::string(info.param.nombre); });
+
+// Without a settings file the institution keeps its empty value: the working folder is the program's
+// own folder under QUENDAL, as it always was, and start-up goes on.
+TEST_F(PreparaCarpetasPrueba, InstitucionEnBlancoTrabajaEnLaCarpetaDelPrograma)
+{
+    for (const char* institucion : {"", " \t "}) {
+        const TConfiguracion c = Prepara(institucion);
+        const auto trabajo = m_carpeta / "datos" / "QUENDAL" / "DEMO_TALVORI" / "";
+        EXPECT_EQ(c.Carpetas.CarpetaTrabajo, trabajo) << '"' << institucion << '"';
+        EXPECT_EQ(c.Carpetas.CarpetaFichas, trabajo);
+        EXPECT_TRUE(std::filesystem::is_directory(trabajo / "Resultados"));
+    }
+}
 
 TEST(NombreCarpetaInstitucion, NombresPlanosSeAceptan)
 {
