@@ -14,8 +14,4 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones[@]}"
 cmake --build build --parallel 2
 
-if [ -x build/bin/talvori ]; then
-    exec build/bin/talvori "$@"
-fi
-# The exam program's screens are still being built: show the data command meanwhile.
-exec build/bin/talvori-datos --help
+exec build/bin/talvori-demo "$@"
