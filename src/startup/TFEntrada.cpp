@@ -144,7 +144,11 @@ TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* pare
                        "Error: No se puede crear el directorio de trabajo temporal");
         m_carpetasListas = false;
     } else {
-        m_carpetasListas = PreparaCarpetas(m_carpetaPrograma, datosAplicacion, m_datos.Configuracion);
+        const std::string aviso = PreparaCarpetas(m_carpetaPrograma, datosAplicacion, m_datos.Configuracion);
+        m_carpetasListas = aviso.empty();
+        if (!m_carpetasListas) {
+            MuestraMensaje(TipoMensaje::Advertencia, aviso);
+        }
     }
     if (!m_mensajeInicio.empty()) {
         m_relojInicio = std::move(reloj); // the hourglass stays until the program ends
