@@ -57,9 +57,10 @@ paquetes=("$SALIDA"/talvori-demo_*.deb)
 [ -f "${paquetes[0]}" ] || falla "cpack no dejó un paquete .deb en $SALIDA"
 paquete=${paquetes[0]}
 echo "prueba-paquete: $(basename "$paquete"), $(stat -c %s "$paquete") bytes"
-echo "prueba-paquete: Depends: $(dpkg-deb -f "$paquete" Depends)"
+depende=$(dpkg-deb -f "$paquete" Depends)
+echo "prueba-paquete: Depends: $depende"
 for dependencia in libqt6widgets6 libsdl2-2.0-0 libturbojpeg0 libcups2 fonts-liberation qt6-qpa-plugins; do
-    dpkg-deb -f "$paquete" Depends | grep -Eq "(^|, )$dependencia( |,|$)" || falla "el paquete no depende de $dependencia"
+    grep -Eq "(^|, )$dependencia( |,|$)" <<<"$depende" || falla "el paquete no depende de $dependencia"
 done
 
 # --- Installing it.
@@ -81,8 +82,9 @@ for archivo in lib/talvori-demo/talvori-demo lib/talvori-demo/vardeks1.exf lib/t
 done
 [ "$(readlink "$prefijo/bin/talvori-demo")" = ../lib/talvori-demo/talvori-demo ] ||
     falla "$prefijo/bin/talvori-demo no es el enlace al programa"
-"$prefijo/bin/talvori-datos" revisa "$prefijo/lib/talvori-demo" | grep -qx "sin problemas" ||
-    falla "talvori-datos revisa encontró problemas en los datos instalados"
+revision=$("$prefijo/bin/talvori-datos" revisa "$prefijo/lib/talvori-demo") ||
+    falla "talvori-datos revisa encontró problemas en los datos instalados: $revision"
+[ "$revision" = "sin problemas" ] || falla "talvori-datos revisa dijo: $revision"
 
 # --- The menu entry: its name, category and command.
 entrada=$prefijo/share/applications/talvori-demo.desktop
@@ -105,7 +107,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$temporal/pantalla" ] || { cat "$temporal/xvfb.log" >&2; falla "Xvfb no arrancó en 10 s"; }
-export DISPLAY=":$(head -n1 "$temporal/pantalla")"
+DISPLAY=":$(head -n1 "$temporal/pantalla")"
+export DISPLAY
 
 # --- The installed program, started by the menu entry's command in a clean home.
 mkdir -p "$temporal/casa" "$temporal/ejecucion"
@@ -122,8 +125,9 @@ ventana=$(timeout 30 xdotool search --sync --onlyvisible --name "^$TITULO\$" | h
 [ -n "$ventana" ] || { cat "$SALIDA/programa.log" >&2; falla "la pantalla de entrada no apareció en 30 s"; }
 echo "prueba-paquete: pantalla de entrada en $((SECONDS - inicio)) s"
 eval "$(xdotool getwindowgeometry --shell "$ventana")"
-[ "$WIDTH" -eq "$ANCHO_ENTRADA" ] && [ "$HEIGHT" -eq "$ALTO_ENTRADA" ] ||
+if [ "$WIDTH" -ne "$ANCHO_ENTRADA" ] || [ "$HEIGHT" -ne "$ALTO_ENTRADA" ]; then
     falla "la ventana \"$TITULO\" mide ${WIDTH}x$HEIGHT, no ${ANCHO_ENTRADA}x$ALTO_ENTRADA"
+fi
 # The settings were found through the link: the institution's working folder exists.
 [ -d "$temporal/casa/datos/QUENDAL/DEMO_TALVORI/DEMO/Resultados" ] ||
     falla "el programa no preparó su carpeta de trabajo: no leyó su configuración"
@@ -156,7 +160,9 @@ if $instalacion_real; then
     for resto in /usr/lib/talvori-demo /usr/bin/talvori-demo /usr/bin/talvori-datos \
         /usr/share/applications/talvori-demo.desktop /usr/share/icons/hicolor/48x48/apps/talvori-demo.png \
         /usr/share/doc/talvori-demo; do
-        [ ! -e "$resto" ] && [ ! -L "$resto" ] || falla "quedó $resto tras quitar el paquete"
+        if [ -e "$resto" ] || [ -L "$resto" ]; then
+            falla "quedó $resto tras quitar el paquete"
+        fi
     done
     echo "prueba-paquete: paquete quitado sin restos"
 fi
