@@ -61,7 +61,7 @@ set(CPACK_PACKAGE_NAME talvori-demo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${TALVORI_MANTENEDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Demo Oficial del TALVORI: examen de práctica de admisión")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Examen de práctica del examen de admisión TALVORI: el aspirante escribe su ficha, se registra y "
     "presenta un examen de opción múltiple con tiempo, lecturas, imágenes y audios; al final ve sus "
     "puntajes por sección. Incluye el comando talvori-datos para preparar los datos de una institución "
