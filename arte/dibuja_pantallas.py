@@ -449,6 +449,65 @@ def aviso_salir():
     return img
 
 
+# ------------------------------------------------------- program icon
+
+# The menu icon: an answer sheet with filled bubbles in front of the screens'
+# grey-blue tile, and a round button with a "T" as on the entry screen. Drawn
+# once at LADO_ICONO and reduced to the other sizes of the icon theme.
+LADO_ICONO = 256
+TAMANOS_ICONO = (256, 128, 64, 48, 32)
+AMARILLO = (255, 204, 0)
+
+
+def hoja_de_respuestas(img):
+    hoja = mascara_rect(img, 52, 44, 178, 222, radio=10)
+    sombra(img, hoja, 3, 5, 6, 0.45)
+    pinta_vertical(img, hoja, (252, 252, 246), (226, 230, 236), 44, 222)
+    d = ImageDraw.Draw(img)
+    for fila, y in enumerate((84, 120, 156, 192)):
+        burbuja = [e(76 - 11), e(y - 11), e(76 + 11), e(y + 11)]
+        if fila % 2 == 0:
+            d.ellipse(burbuja, fill=AMARILLO, outline=(60, 72, 88), width=e(2.5))
+        else:
+            d.ellipse(burbuja, fill=(252, 252, 246), outline=(60, 72, 88), width=e(2.5))
+        d.rounded_rectangle([e(98), e(y - 4), e(160), e(y + 4)], radius=e(4), fill=(150, 162, 178))
+
+
+def boton_t(img, cx, cy, r):
+    est = ESTILOS_BOTON[0]
+    aro = mascara_elipse(img, cx, cy, r)
+    sombra(img, aro, 2, 4, 5, 0.5)
+    pinta_vertical(img, aro, *est["aro"], cy - r, cy + r)
+    cara = mascara_elipse(img, cx, cy, r * 0.84)
+    pinta_vertical(img, cara, *est["cara"], cy - r, cy + r)
+    brillo = mascara_elipse(img, cx, cy - r * 0.45, r * 0.6, r * 0.32)
+    pinta(img, (255, 255, 255), atenua(ImageChops.multiply(difumina(brillo, 6), cara), 0.3))
+
+
+def icono():
+    lado = LADO_ICONO
+    img = lienzo(lado, lado, (0, 0, 0))
+    losa = mascara_rect(img, 8, 8, lado - 8, lado - 8, radio=46)
+    pinta_vertical(img, losa, (104, 122, 146), (54, 64, 80), 8, lado - 8)
+    bisel(img, losa, (150, 168, 190), (34, 41, 52), grosor=3.0)
+    hoja_de_respuestas(img)
+    cx, cy, r = 186, 178, 50
+    boton_t(img, cx, cy, r)
+    final = reduce(img)
+    # The letter at the final size, centred on the button's face.
+    f = fuente(70)
+    d = ImageDraw.Draw(final)
+    d.text((cx, cy + 2), "T", font=f, fill=(255, 255, 255), anchor="mm")
+    alfa = reduce(losa)
+    final.putalpha(alfa)
+    return final
+
+
+def iconos():
+    grande = icono()
+    return {n: grande if n == LADO_ICONO else grande.resize((n, n), Image.LANCZOS) for n in TAMANOS_ICONO}
+
+
 # ------------------------------------------------------------- output
 
 ARCHIVOS = [
@@ -511,7 +570,9 @@ def escribe_qrc(ruta_qrc, carpeta):
 def main():
     raiz = Path(__file__).resolve().parent.parent
     salida = Path(sys.argv[1]) if len(sys.argv) > 1 else raiz / "resources" / "pantallas"
+    salida_iconos = Path(sys.argv[1]) if len(sys.argv) > 1 else raiz / "resources" / "icono"
     salida.mkdir(parents=True, exist_ok=True)
+    salida_iconos.mkdir(parents=True, exist_ok=True)
     imagenes = dibuja_todo()
     for alias, archivo in ARCHIVOS:
         img = imagenes[alias]
@@ -519,6 +580,10 @@ def main():
             raise SystemExit(f"{alias}: tamaño {img.size}, se esperaba {TAMANOS[alias]}")
         graba(img, salida / archivo)
         print(f"{alias:24} {img.width}x{img.height}  {salida / archivo}")
+    for lado, img in iconos().items():
+        ruta = salida_iconos / f"talvori-demo-{lado}.png"
+        img.save(ruta, "PNG", optimize=True)
+        print(f"{'ICONO':24} {lado}x{lado}  {ruta}")
     if len(sys.argv) == 1:
         escribe_qrc(raiz / "resources" / "pantallas.qrc", "pantallas")
         print(raiz / "resources" / "pantallas.qrc")

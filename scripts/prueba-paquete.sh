@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Builds the Debian package from build/ (which scripts/pruebas.sh configured and built), installs it,
+# starts the installed program under Xvfb through its menu entry's command, waits for the entry
+# window, takes a screenshot into build/paquete/, closes the program and removes the package.
+#
+# As root, and when no talvori-demo package is installed already, the package is really installed
+# with apt-get and purged afterwards; otherwise, or with --raiz-temporal, it is unpacked into a
+# temporary root instead. Every wait is bounded: the test fails, it never hangs.
+#   bash scripts/prueba-paquete.sh [--raiz-temporal]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+readonly BUILD=$PWD/build
+readonly SALIDA=$BUILD/paquete
+readonly TITULO="Demo Oficial del TALVORI"
+# The entry window's size, which tells it from the busy screen and from a message box.
+readonly ANCHO_ENTRADA=637 ALTO_ENTRADA=479
+
+falla() {
+    echo "prueba-paquete: $*" >&2
+    exit 1
+}
+
+[ -f "$BUILD/CPackConfig.cmake" ] || falla "no hay $BUILD configurado; ejecute antes scripts/pruebas.sh"
+for programa in cpack dpkg-deb Xvfb xdotool import convert desktop-file-validate; do
+    command -v "$programa" >/dev/null || falla "falta $programa (bash scripts/instala-dependencias.sh pruebas)"
+done
+
+instalacion_real=false
+if [ "${1:-}" != "--raiz-temporal" ] && [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null &&
+    ! dpkg-query -W -f='${Status}' talvori-demo 2>/dev/null | grep -q 'ok installed'; then
+    instalacion_real=true
+fi
+
+temporal=$(mktemp -d)
+pid_xvfb=
+pid_programa=
+instalado=false
+limpia() {
+    set +e
+    # timeout passes TERM on to the program.
+    [ -n "$pid_programa" ] && kill -TERM "$pid_programa" 2>/dev/null
+    [ -n "$pid_xvfb" ] && kill -TERM "$pid_xvfb" 2>/dev/null
+    if $instalado; then
+        timeout 300 apt-get purge -y -q -o DPkg::Lock::Timeout=120 talvori-demo >/dev/null 2>&1 ||
+            echo "prueba-paquete: no se pudo quitar el paquete talvori-demo" >&2
+    fi
+    rm -rf "$temporal"
+}
+trap limpia EXIT
+
+# --- The package: cpack builds only what is out of date in build/, then packs.
+rm -rf "$SALIDA"
+mkdir -p "$SALIDA"
+timeout 900 cpack --config "$BUILD/CPackConfig.cmake" -B "$SALIDA" >"$SALIDA/cpack.log" 2>&1 ||
+    { cat "$SALIDA/cpack.log" >&2; falla "cpack falló"; }
+paquetes=("$SALIDA"/talvori-demo_*.deb)
+[ -f "${paquetes[0]}" ] || falla "cpack no dejó un paquete .deb en $SALIDA"
+paquete=${paquetes[0]}
+echo "prueba-paquete: $(basename "$paquete"), $(stat -c %s "$paquete") bytes"
+depende=$(dpkg-deb -f "$paquete" Depends)
+echo "prueba-paquete: Depends: $depende"
+for dependencia in libqt6widgets6 libsdl2-2.0-0 libturbojpeg0 libcups2 fonts-liberation qt6-qpa-plugins; do
+    grep -Eq "(^|, )$dependencia( |,|$)" <<<"$depende" || falla "el paquete no depende de $dependencia"
+done
+
+# --- Installing it.
+if $instalacion_real; then
+    raiz=
+    instalado=true
+    timeout 600 apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=120 "$paquete" \
+        >"$SALIDA/apt.log" 2>&1 || { cat "$SALIDA/apt.log" >&2; falla "apt-get no pudo instalar el paquete"; }
+    echo "prueba-paquete: instalado con apt-get"
+else
+    raiz=$temporal/raiz
+    dpkg-deb -x "$paquete" "$raiz"
+    echo "prueba-paquete: desempacado en una raíz temporal"
+fi
+prefijo=$raiz/usr
+for archivo in lib/talvori-demo/talvori-demo lib/talvori-demo/vardeks1.exf lib/talvori-demo/Datos/vardeks5.exf \
+    bin/talvori-datos share/applications/talvori-demo.desktop share/icons/hicolor/48x48/apps/talvori-demo.png; do
+    [ -f "$prefijo/$archivo" ] || falla "el paquete no instaló $prefijo/$archivo"
+done
+[ "$(readlink "$prefijo/bin/talvori-demo")" = ../lib/talvori-demo/talvori-demo ] ||
+    falla "$prefijo/bin/talvori-demo no es el enlace al programa"
+revision=$("$prefijo/bin/talvori-datos" revisa "$prefijo/lib/talvori-demo") ||
+    falla "talvori-datos revisa encontró problemas en los datos instalados: $revision"
+[ "$revision" = "sin problemas" ] || falla "talvori-datos revisa dijo: $revision"
+
+# --- The menu entry: its name, category and command.
+entrada=$prefijo/share/applications/talvori-demo.desktop
+desktop-file-validate "$entrada" || falla "la entrada del menú no es válida"
+grep -qx "Name=$TITULO" "$entrada" || falla "la entrada del menú no se llama \"$TITULO\""
+grep -Eq '^Categories=(.*;)?Education;' "$entrada" || falla "la entrada del menú no está en la categoría Education"
+# Field codes such as %f stand for files to open; the program opens none.
+orden=$(sed -n 's/^Exec=//p' "$entrada" | sed 's/ *%[fFuUick]//g')
+[ -n "$orden" ] || falla "la entrada del menú no tiene Exec"
+read -r -a orden <<<"$orden"
+export PATH="$prefijo/bin:$PATH"
+[ "$(command -v "${orden[0]}")" = "$prefijo/bin/talvori-demo" ] ||
+    falla "Exec=${orden[0]} no lleva a $prefijo/bin/talvori-demo"
+
+# --- A private X display; Xvfb writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$temporal/pantalla" 2>"$temporal/xvfb.log" &
+pid_xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$temporal/pantalla" ] && break
+    sleep 0.1
+done
+[ -s "$temporal/pantalla" ] || { cat "$temporal/xvfb.log" >&2; falla "Xvfb no arrancó en 10 s"; }
+DISPLAY=":$(head -n1 "$temporal/pantalla")"
+export DISPLAY
+
+# --- The installed program, started by the menu entry's command in a clean home.
+mkdir -p "$temporal/casa" "$temporal/ejecucion"
+chmod 700 "$temporal/ejecucion"
+inicio=$SECONDS
+(
+    cd "$temporal/casa"
+    exec env HOME="$temporal/casa" XDG_DATA_HOME="$temporal/casa/datos" XDG_RUNTIME_DIR="$temporal/ejecucion" \
+        QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy timeout -k 5 120 "${orden[@]}"
+) >"$SALIDA/programa.log" 2>&1 &
+pid_programa=$!
+
+ventana=$(timeout 30 xdotool search --sync --onlyvisible --name "^$TITULO\$" | head -n1) || true
+[ -n "$ventana" ] || { cat "$SALIDA/programa.log" >&2; falla "la pantalla de entrada no apareció en 30 s"; }
+echo "prueba-paquete: pantalla de entrada en $((SECONDS - inicio)) s"
+eval "$(xdotool getwindowgeometry --shell "$ventana")"
+if [ "$WIDTH" -ne "$ANCHO_ENTRADA" ] || [ "$HEIGHT" -ne "$ALTO_ENTRADA" ]; then
+    falla "la ventana \"$TITULO\" mide ${WIDTH}x$HEIGHT, no ${ANCHO_ENTRADA}x$ALTO_ENTRADA"
+fi
+# The settings were found through the link: the institution's working folder exists.
+[ -d "$temporal/casa/datos/QUENDAL/DEMO_TALVORI/DEMO/Resultados" ] ||
+    falla "el programa no preparó su carpeta de trabajo: no leyó su configuración"
+
+# A moment for the first paint, then the picture; an unpainted window would be flat black.
+sleep 1
+captura=$SALIDA/pantalla-entrada.png
+timeout 20 import -window root "$captura" || falla "import no tomó la captura"
+variacion=$(convert "$captura" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage -colorspace gray -format '%[fx:standard_deviation]' info:)
+awk -v v="$variacion" 'BEGIN { exit !(v > 0.02) }' || falla "la ventana de entrada está vacía en la captura"
+echo "prueba-paquete: captura en $captura"
+
+# --- Closing the program; it must end within a few seconds.
+kill -TERM "$pid_programa"
+for _ in $(seq 50); do
+    kill -0 "$pid_programa" 2>/dev/null || break
+    sleep 0.1
+done
+! kill -0 "$pid_programa" 2>/dev/null || falla "el programa no terminó"
+wait "$pid_programa" 2>/dev/null || true
+pid_programa=
+
+# --- Removing the package: nothing of it may remain.
+if $instalacion_real; then
+    timeout 300 apt-get purge -y -q -o DPkg::Lock::Timeout=120 talvori-demo >"$SALIDA/apt-purge.log" 2>&1 ||
+        { cat "$SALIDA/apt-purge.log" >&2; falla "apt-get no pudo quitar el paquete"; }
+    instalado=false
+    ! dpkg-query -W -f='${Status}' talvori-demo 2>/dev/null | grep -q 'ok installed' ||
+        falla "el paquete sigue instalado"
+    for resto in /usr/lib/talvori-demo /usr/bin/talvori-demo /usr/bin/talvori-datos \
+        /usr/share/applications/talvori-demo.desktop /usr/share/icons/hicolor/48x48/apps/talvori-demo.png \
+        /usr/share/doc/talvori-demo; do
+        if [ -e "$resto" ] || [ -L "$resto" ]; then
+            falla "quedó $resto tras quitar el paquete"
+        fi
+    done
+    echo "prueba-paquete: paquete quitado sin restos"
+fi
+echo "prueba-paquete: bien"
