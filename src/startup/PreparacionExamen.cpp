@@ -1,6 +1,7 @@
 #include "startup/PreparacionExamen.h"
 
 #include "datafiles/Cp1252.h"
+#include "datafiles/Fechas.h"
 #include "datafiles/Mensajes.h"
 #include "datafiles/Numeros.h"
 #include "datafiles/ResuelveArchivo.h"
@@ -28,13 +29,7 @@ bool ExisteArchivo(const std::filesystem::path& archivo)
 
 std::string SufijoFechado(std::chrono::system_clock::time_point momento)
 {
-    const std::time_t segundos = std::chrono::system_clock::to_time_t(momento);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &segundos);
-#else
-    localtime_r(&segundos, &local);
-#endif
+    const std::tm local = HoraLocal(momento);
     char texto[80];
     std::snprintf(texto, sizeof texto, ".%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);

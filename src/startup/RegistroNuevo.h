@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "datafiles/Fechas.h"
+
 #include <optional>
 #include <string>
 
@@ -12,8 +13,5 @@ namespace talvori {
 std::string ArmaRegistro(const std::string& ficha, const std::string& nombre,
                          const std::optional<std::string>& codigoCarrera,
                          const std::optional<std::string>& codigoCompanero, const std::string& fecha);
-
-// The local date of that moment as dd/mm/yyyy, whatever the user's regional settings.
-std::string FechaCorta(std::chrono::system_clock::time_point momento);
 
 } // namespace talvori
