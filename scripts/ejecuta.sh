@@ -12,10 +12,6 @@ if [ ! -f build/CMakeCache.txt ]; then
     opciones=(-DTALVORI_PRUEBAS=OFF -DTALVORI_BENCH=OFF)
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones[@]}"
-cmake --build build --parallel 2
+cmake --build build --parallel 2 --target talvori-demo
 
-if [ -x build/bin/talvori ]; then
-    exec build/bin/talvori "$@"
-fi
-# The exam program's screens are still being built: show the data command meanwhile.
-exec build/bin/talvori-datos --help
+exec build/bin/talvori-demo "$@"

@@ -1,0 +1,69 @@
+// Demo Oficial del TALVORI: the busy screen while the four screens are made, then the entry
+// screen until the program ends.
+#include "platform/AplicacionTalvori.h"
+#include "platform/CajasDeMensaje.h"
+#include "screens/TFOcupado.h"
+#include "startup/TFEntrada.h"
+
+// Defined by the build once the exam screen and the exit confirmation are part of the program.
+#ifdef TALVORI_CON_EXAMEN
+#include "examscreen/TFExamen.h"
+#include "screens/TFResult.h"
+#include "screens/TFSalir.h"
+#endif
+
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace talvori;
+
+namespace {
+
+// Only for measuring start-up: with this variable set the program ends once its entry screen is up.
+bool MideArranque()
+{
+    const char* valor = std::getenv("TALVORI_MIDE_ARRANQUE");
+    return valor != nullptr && *valor != '\0';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!AplicacionTalvori::HayPantalla()) {
+        std::fputs("Demo Oficial del TALVORI: no hay pantalla gráfica (DISPLAY o WAYLAND_DISPLAY); "
+                   "inicia el programa desde una sesión gráfica.\n",
+                   stderr);
+        return 1;
+    }
+    AplicacionTalvori aplicacion(argc, argv);
+    InstalaCajasDeMensaje();
+
+    auto ocupado = std::make_unique<TFOcupado>();
+    ocupado->show();
+    ocupado->repaint();
+    QApplication::processEvents();
+
+    QApplication::setApplicationName(QStringLiteral("Demo Oficial del TALVORI"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Demo Oficial del TALVORI"));
+    auto entrada = std::make_unique<TFEntrada>();
+#ifdef TALVORI_CON_EXAMEN
+    auto examen = std::make_unique<TFExamen>(entrada->Datos());
+    auto resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1());
+    // The exit confirmation takes its button pictures from the exam screen, made before it.
+    auto salir = std::make_unique<TFSalir>(*examen);
+    examen->setPantallaResultados(resultados.get());
+    examen->setPantallaSalida(salir.get());
+    entrada->setPantallaExamen(examen.get());
+#endif
+    ocupado.reset();
+
+    entrada->show();
+    if (MideArranque()) {
+        QTimer::singleShot(0, &aplicacion, [] { QCoreApplication::exit(0); });
+    }
+    return QApplication::exec();
+}

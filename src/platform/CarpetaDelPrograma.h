@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace talvori {
+
+// The folder of the running executable with links resolved, where the settings file and Datos/ lie.
+std::filesystem::path CarpetaDelPrograma();
+
+} // namespace talvori

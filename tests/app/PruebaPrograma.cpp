@@ -1,0 +1,42 @@
+// The real program, started as a process on the demo data beside it.
+#include "apoyo/CarpetaTemporal.h"
+#include "apoyo/EjecutaComando.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvori::pruebas;
+
+namespace {
+
+std::string Programa()
+{
+    return Citado(TALVORI_PROGRAMA);
+}
+
+TEST(Programa, SinPantalla_LoDiceEnUnaLineaYTerminaConError)
+{
+    const CarpetaTemporal carpeta;
+    const auto resultado = EjecutaComando(carpeta.ruta(), "timeout",
+                                          "20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME=" +
+                                              Citado(carpeta.ruta().string()) + " " + Programa());
+    EXPECT_EQ(resultado.codigo, 1);
+    EXPECT_EQ(resultado.errores,
+              "Demo Oficial del TALVORI: no hay pantalla gráfica (DISPLAY o WAYLAND_DISPLAY); "
+              "inicia el programa desde una sesión gráfica.\n");
+    EXPECT_FALSE(std::filesystem::exists(carpeta / ".local")) << "nothing is created without a display";
+}
+
+TEST(Programa, ConLosDatosDelDemo_LlegaALaPantallaDeEntradaYPreparaSuCarpeta)
+{
+    const CarpetaTemporal carpeta;
+    const auto resultado = EjecutaComando(
+        carpeta.ruta(), "timeout",
+        "60 env QT_QPA_PLATFORM=offscreen TALVORI_MIDE_ARRANQUE=1 HOME=" + Citado(carpeta.ruta().string()) +
+            " XDG_DATA_HOME=" + Citado((carpeta / "datos").string()) + " " + Programa());
+    EXPECT_EQ(resultado.codigo, 0) << resultado.errores;
+    // The demo's institution is DEMO.
+    EXPECT_TRUE(std::filesystem::is_directory(carpeta / "datos" / "QUENDAL" / "DEMO_TALVORI" / "DEMO" /
+                                              "Resultados"));
+}
+
+} // namespace
