@@ -1,16 +1,12 @@
 // Demo Oficial del TALVORI: the busy screen while the four screens are made, then the entry
 // screen until the program ends.
+#include "examscreen/TFExamen.h"
 #include "platform/AplicacionTalvori.h"
 #include "platform/CajasDeMensaje.h"
 #include "screens/TFOcupado.h"
-#include "startup/TFEntrada.h"
-
-// Defined by the build once the exam screen and the exit confirmation are part of the program.
-#ifdef TALVORI_CON_EXAMEN
-#include "examscreen/TFExamen.h"
 #include "screens/TFResult.h"
 #include "screens/TFSalir.h"
-#endif
+#include "startup/TFEntrada.h"
 
 #include <QTimer>
 
@@ -50,7 +46,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Demo Oficial del TALVORI"));
     QApplication::setApplicationDisplayName(QStringLiteral("Demo Oficial del TALVORI"));
     auto entrada = std::make_unique<TFEntrada>();
-#ifdef TALVORI_CON_EXAMEN
     auto examen = std::make_unique<TFExamen>(entrada->Datos());
     auto resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1());
     // The exit confirmation takes its button pictures from the exam screen, made before it.
@@ -58,7 +53,6 @@ int main(int argc, char** argv)
     examen->setPantallaResultados(resultados.get());
     examen->setPantallaSalida(salir.get());
     entrada->setPantallaExamen(examen.get());
-#endif
     ocupado.reset();
 
     entrada->show();

@@ -8,6 +8,7 @@
 #include "platform/TextoQt.h"
 #include "screens/TBtnCool.h"
 #include "screens/VisorHtml.h"
+#include "startup/PreparaCarpetas.h"
 #include "startup/RegistroNuevo.h"
 #include "startup/TFEntrada.h"
 
@@ -113,17 +114,20 @@ protected:
 
 // --- Start-up ---
 
-TEST_F(EntradaPrueba, SinArchivoDeConfiguracion_ArrancaConLosTitulosDelDisenio)
+TEST_F(EntradaPrueba, SinArchivoDeConfiguracion_ConservaLosTitulosPeroNoTieneCarpetaDeInstitucion)
 {
     Abre();
-    EXPECT_TRUE(m_mensajes.mensajes().empty());
-    EXPECT_EQ(m_terminaciones, 0);
     EXPECT_EQ(m_entrada->MensajeInicio(), "");
     EXPECT_EQ(Etiqueta("lblNombre")->text(), QStringLiteral("Nombre :"));
     EXPECT_EQ(Etiqueta("lblSalir")->text(), QStringLiteral("Salir"));
     EXPECT_FALSE(Visible("BtnTutor")); // every setting false: no help
-    // The working folder of the zero institution still exists, with its results folder.
-    EXPECT_TRUE(std::filesystem::is_directory(m_entrada->Datos().Configuracion.Carpetas.CarpetaResultados));
+    // Every setting keeps its zero value, the institution too, and an empty institution names no
+    // working folder: the folders' warning, then the end at the first activation.
+    EXPECT_EQ(m_mensajes.mensajes(), (std::vector<CapturaMensajes::Mensaje>{
+                                         {TipoMensaje::Advertencia, std::string(AvisoCarpetaTrabajo)}}));
+    EXPECT_EQ(m_terminaciones, 1);
+    EXPECT_FALSE(
+        std::filesystem::exists(m_programa.Casa() / "datos" / "QUENDAL" / "DEMO_TALVORI" / "Resultados"));
 }
 
 struct CasoArranque
@@ -146,12 +150,14 @@ TEST_P(ArranqueFallido, MuestraElMensajeAlActivarseYTermina)
         m_programa.Configura(caso.cambios);
     }
     Abre();
-    ASSERT_EQ(m_mensajes.mensajes().size(), 1u);
-    EXPECT_EQ(m_mensajes.mensajes()[0].tipo, TipoMensaje::Error);
-    EXPECT_EQ(m_mensajes.textosUtf8()[0], caso.mensaje);
+    // An unreadable file also leaves the institution empty: the folders' warning comes first.
+    ASSERT_FALSE(m_mensajes.mensajes().empty());
+    EXPECT_EQ(m_mensajes.mensajes().back().tipo, TipoMensaje::Error);
+    EXPECT_EQ(m_mensajes.textosUtf8().back(), caso.mensaje);
     EXPECT_EQ(m_terminaciones, 1);
+    const std::size_t mostrados = m_mensajes.mensajes().size();
     m_entrada->FormActivate(); // a later activation shows nothing again
-    EXPECT_EQ(m_mensajes.mensajes().size(), 1u);
+    EXPECT_EQ(m_mensajes.mensajes().size(), mostrados);
     EXPECT_EQ(m_terminaciones, 1);
     EXPECT_NE(QApplication::overrideCursor(), nullptr) << "the hourglass stays until the end";
 }
