@@ -50,23 +50,26 @@ DAT="$CARPETA_TRABAJO/Resultados/$FICHA.dat"
 [ -f "$DAT" ] || falla "la preparación no escribió $DAT"
 lee_examen "$DAT" "$BIN"
 lee_estimulos "$BIN" "$COLA_TIPO"
+P_IMAGEN=$(primera_posicion imagen)
 P_TEXTO=$(primera_posicion texto)
 P_SONIDO=$(primera_posicion sonido)
-paso "$TOTAL posiciones; lectura en $P_TEXTO, sonido en $P_SONIDO; en 1: $(estimulo_en 1)"
-[ "$(estimulo_en 1)" = imagen ] || falla "la posición 1 del examen completo debía tener imagen"
+paso "$TOTAL posiciones; imagen en $P_IMAGEN, lectura en $P_TEXTO, sonido en $P_SONIDO"
 [ "$P_SONIDO" -lt "$TOTAL" ] || falla "el sonido no debe estar en la última posición"
 declare -A DADA=()
 
-# Enter shows question 1 with its picture; "a" answers it; I hides the picture (the grid shows),
-# a click on the picture button shows it again, a click on the picture hides it.
+# Enter shows question 1; "a" answers it. The first question with a picture (most often this one,
+# else its cell): I hides the picture (the grid shows), a click on the picture button shows it
+# again, a click on the picture or its frame hides it. A click on cell 1 goes back.
 tecla Return
 tecla a
 DADA[1]=1
-captura pregunta-1-con-imagen
+[ "$P_IMAGEN" -eq 1 ] || clic_celda "$P_IMAGEN"
+captura pregunta-con-imagen
 tecla i
 clic_panel 427 450 # BtnImg
 captura imagen-otra-vez
 clic_panel 494 210 # on the picture: it hides, the grid comes back
+clic_celda 1
 
 # The right arrow, then option b with the mouse; Down (10 columns), then the right answer by key
 # (in capitals): the letter that shows bank option 1.
