@@ -1,0 +1,229 @@
+# Helpers of the end-to-end runs, sourced by candidato.sh and reanuda.sh: a private X display
+# (Xvfb, no window manager), a fresh home, the program started on it, windows found by the window
+# system, mouse and keys through xdotool, and a screenshot of the whole display at every screen.
+# Every wait is bounded: a window that never appears fails the run, it does not hang it.
+
+set -euo pipefail
+
+# Ancho y alto de la pantalla virtual.
+readonly PANTALLA_ANCHO=1024 PANTALLA_ALTO=768
+readonly TITULO='Demo Oficial del TALVORI'
+
+falla() {
+    echo "FALLA: $*" >&2
+    captura fallo || true
+    exit 1
+}
+
+paso() { echo "[$(date +%H:%M:%S)] $*"; }
+
+# inicia_escritorio CARPETA_CAPTURAS: a temporary home and an Xvfb on a free display number.
+inicia_escritorio() {
+    CAPTURAS="$1"
+    rm -rf "$CAPTURAS"
+    mkdir -p "$CAPTURAS"
+    NUM_CAPTURA=0
+    TRABAJO="$(mktemp -d "${TMPDIR:-/tmp}/talvori-e2e.XXXXXX")"
+    PID_XVFB=""
+    PID_PROGRAMA=""
+    trap termina_escritorio EXIT
+    for orden in Xvfb xdotool import; do
+        command -v "$orden" >/dev/null || falla "falta $orden (bash scripts/instala-dependencias.sh pruebas)"
+    done
+    # -displayfd: Xvfb picks a display number nobody uses and writes it once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 "${PANTALLA_ANCHO}x${PANTALLA_ALTO}x24" -nolisten tcp -noreset \
+        3>"$TRABAJO/pantalla" >"$TRABAJO/xvfb.log" 2>&1 &
+    PID_XVFB=$!
+    local limite=$((SECONDS + 20))
+    until [ -s "$TRABAJO/pantalla" ]; do
+        kill -0 "$PID_XVFB" 2>/dev/null || falla "Xvfb no arrancó: $(cat "$TRABAJO/xvfb.log")"
+        [ $SECONDS -lt $limite ] || falla "Xvfb no dio número de pantalla en 20 s"
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n1 "$TRABAJO/pantalla")"
+    export HOME="$TRABAJO/home" XDG_DATA_HOME="$TRABAJO/home/datos" XDG_RUNTIME_DIR="$TRABAJO/run"
+    export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    CARPETA_TRABAJO="$XDG_DATA_HOME/QUENDAL/DEMO_TALVORI/DEMO"
+    paso "pantalla $DISPLAY, casa $HOME"
+}
+
+termina_escritorio() {
+    local estado=$?
+    if [ -n "$PID_PROGRAMA" ] && kill -0 "$PID_PROGRAMA" 2>/dev/null; then
+        kill -KILL "$PID_PROGRAMA" 2>/dev/null || true
+    fi
+    if [ -n "$PID_XVFB" ]; then
+        kill "$PID_XVFB" 2>/dev/null || true
+        wait "$PID_XVFB" 2>/dev/null || true
+    fi
+    if [ "$estado" -ne 0 ] && [ -d "$TRABAJO" ]; then
+        echo "--- salida del programa ---" >&2
+        cat "$TRABAJO"/programa*.log >&2 2>/dev/null || true
+    fi
+    rm -rf "$TRABAJO"
+    exit "$estado"
+}
+
+# inicia_programa EJECUTABLE: starts it in the background; PID_PROGRAMA is its process.
+inicia_programa() {
+    ARRANQUES=$((${ARRANQUES:-0} + 1))
+    "$1" >"$TRABAJO/programa$ARRANQUES.log" 2>&1 &
+    PID_PROGRAMA=$!
+}
+
+# espera_ventana NOMBRE ANCHO ALTO [SEGUNDOS]: prints the id of a visible window whose title
+# matches NOMBRE (an extended regular expression) and whose size is ANCHO x ALTO (0 = any); sets
+# VX, VY, VW, VH to its place and size.
+espera_ventana() {
+    local nombre="${1:-.*}" ancho="$2" alto="$3" limite=$((SECONDS + ${4:-20})) id
+    while [ $SECONDS -lt $limite ]; do
+        kill -0 "$PID_PROGRAMA" 2>/dev/null || falla "el programa terminó esperando la ventana '$nombre'"
+        for id in $(timeout 2 xdotool search --sync --onlyvisible --name "$nombre" 2>/dev/null || true); do
+            eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/local G_/')"
+            if { [ "$ancho" -eq 0 ] || [ "$G_WIDTH" -eq "$ancho" ]; } &&
+                { [ "$alto" -eq 0 ] || [ "$G_HEIGHT" -eq "$alto" ]; }; then
+                VENTANA=$id VX=$G_X VY=$G_Y VW=$G_WIDTH VH=$G_HEIGHT
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    falla "no apareció la ventana '$nombre' de ${ancho}x${alto}"
+}
+
+# Visible windows of the display, one "id ancho alto nombre" a line.
+ventanas_visibles() {
+    local id
+    for id in $(timeout 5 xdotool search --onlyvisible --name '.*' 2>/dev/null || true); do
+        eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/local G_/')"
+        [ "$G_WIDTH" -eq "$PANTALLA_ANCHO" ] && [ "$G_HEIGHT" -eq "$PANTALLA_ALTO" ] && [ "$G_X" -eq 0 ] &&
+            [ "$(xdotool getwindowname "$id")" = "" ] && continue # the root window
+        echo "$id $G_WIDTH $G_HEIGHT $(xdotool getwindowname "$id")"
+    done
+}
+
+# No message box (or other window) besides the one expected: a message means something failed.
+solo_ventana() {
+    local esperada="$1" otras
+    otras="$(ventanas_visibles | awk -v v="$esperada" '$1 != v')"
+    [ -z "$otras" ] || falla "ventanas inesperadas sobre la pantalla: $otras"
+}
+
+# clic VENTANA X Y: a left click at X,Y inside the window.
+clic() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.4
+}
+
+tecla() {
+    xdotool key --delay 80 "$@"
+    sleep 0.4
+}
+
+teclea() {
+    xdotool type --delay 60 "$1"
+    sleep 0.4
+}
+
+# captura NOMBRE: the whole display as CAPTURAS/NN-NOMBRE.png.
+captura() {
+    NUM_CAPTURA=$((NUM_CAPTURA + 1))
+    local archivo
+    archivo="$CAPTURAS/$(printf '%02d' "$NUM_CAPTURA")-$1.png"
+    timeout 20 import -window root "$archivo"
+    paso "captura $(basename "$archivo")"
+}
+
+# espera_fin SEGUNDOS: the program ends by itself within that time; ESTADO_PROGRAMA its exit status.
+espera_fin() {
+    local limite=$((SECONDS + $1))
+    while kill -0 "$PID_PROGRAMA" 2>/dev/null; do
+        [ $SECONDS -lt $limite ] || falla "el programa no terminó solo en $1 s"
+        sleep 0.2
+    done
+    ESTADO_PROGRAMA=0
+    wait "$PID_PROGRAMA" || ESTADO_PROGRAMA=$?
+    PID_PROGRAMA=""
+}
+
+# lee_datos ARCHIVO CARPETA_PROGRAMA: the unscrambled lines, without CR.
+lee_datos() {
+    "$DATOS" lee "$1" --datos "$2" | tr -d '\r'
+}
+
+# lee_examen ARCHIVO CARPETA_PROGRAMA: the exam file's positions (ITEM, MAPA as "k1 k2 k3 k4 k5",
+# RESP and VERSION, indexed by position) and its trailer (COLA_FICHA, COLA_TIPO, COLA_TIEMPO,
+# COLA_REGISTRO). Five options a position, as the demo has.
+lee_examen() {
+    local lineas
+    mapfile -t lineas < <(lee_datos "$1" "$2")
+    [ "${lineas[0]:-}" = "Ver 1.0 Permutaciones" ] || falla "$1 no es un archivo de examen"
+    TOTAL=${lineas[1]}
+    ITEM=() MAPA=() RESP=() VERSION=()
+    local p i=4
+    for ((p = 1; p <= TOTAL; p++)); do
+        [ "${lineas[i]}" = "$p" ] || falla "$1: la posición $p no está en su lugar"
+        ITEM[p]=${lineas[i + 1]}
+        MAPA[p]="${lineas[i + 2]} ${lineas[i + 3]} ${lineas[i + 4]} ${lineas[i + 5]} ${lineas[i + 6]}"
+        RESP[p]=${lineas[i + 7]}
+        VERSION[p]=${lineas[i + 8]}
+        i=$((i + 9))
+    done
+    COLA_FICHA=${lineas[i]} COLA_TIPO=${lineas[i + 1]} COLA_TIEMPO=${lineas[i + 2]} COLA_REGISTRO=${lineas[i + 3]:-}
+}
+
+# lee_estimulos CARPETA_PROGRAMA TIPO: ESTIMULO["version,item"] = field 5 of the item's header, for
+# the banks of exam type TIPO (line TIPO of vardeks5.exf), in both versions.
+lee_estimulos() {
+    local bin="$1" linea banco v n campos
+    declare -gA ESTIMULO=()
+    linea="$(lee_datos "$bin/Datos/vardeks5.exf" "$bin" | sed -n "${2}p")"
+    IFS=, read -ra campos <<<"$linea"
+    for v in 1 2; do
+        n=0
+        for banco in "${campos[@]:1}"; do
+            [[ "$banco" == *'?'* ]] || continue
+            # An item's header is the bank's first line and the line after every sixth "#####".
+            while IFS= read -r cabecera; do
+                n=$((n + 1))
+                ESTIMULO["$v,$n"]="$(cut -d, -f5 <<<"$cabecera")"
+            done < <(lee_datos "$bin/Datos/${banco/\?/$v}" "$bin" |
+                awk 'BEGIN { h = 1 } h { print; h = 0; c = 0; next } /^#####$/ { if (++c == 6) h = 1 }')
+        done
+    done
+}
+
+# The kind of stimulus at position p: texto, imagen, sonido or nada.
+estimulo_en() {
+    local e="${ESTIMULO["${VERSION[$1]},${ITEM[$1]}"]:-}"
+    case "${e^^}" in
+    *.TXX) echo texto ;;
+    *.JPG | *.BMP | *_JPG) echo imagen ;;
+    *.WAV) echo sonido ;;
+    *) echo nada ;;
+    esac
+}
+
+# primera_posicion CLASE: the first position whose item has that kind of stimulus.
+primera_posicion() {
+    local p
+    for ((p = 1; p <= TOTAL; p++)); do
+        [ "$(estimulo_en "$p")" = "$1" ] && { echo "$p"; return 0; }
+    done
+    falla "ninguna posición con estímulo $1"
+}
+
+# Places on the exam screen, from the window's own size: its panel of 639 x 513 is centred.
+panel_examen() {
+    PX=$((VW / 2 - 320)) PY=$((VH / 2 - 270))
+}
+clic_panel() { clic "$EXAMEN" $((PX + $1)) $((PY + $2)); }
+# Option button k (1 = a) and the grid's cell n (10 columns of 25 x 20 from 369,11).
+clic_opcion() {
+    local arriba=(0 167 231 296 360 424)
+    clic_panel 41 $((${arriba[$1]} + 21))
+}
+clic_celda() { clic_panel $((369 + ($1 - 1) % 10 * 25 + 12)) $((11 + ($1 - 1) / 10 * 20 + 10)); }
