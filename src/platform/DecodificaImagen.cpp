@@ -17,6 +17,10 @@ namespace {
 constexpr std::int64_t MaximoLado = 16384;
 constexpr std::int64_t MaximoPixeles = 40'000'000;
 
+// Qt's RGB32 pixel in memory: blue, green, red, 255 on a little-endian machine, the reverse on a
+// big-endian one.
+constexpr TJPF FormatoRgb32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRA : TJPF_ARGB;
+
 [[noreturn]] void ImagenDaniada(const std::string& nombre, const char* formato)
 {
     throw ErrorTalvori(Utf8ACp1252("La imagen ") + nombre + Utf8ACp1252(" está dañada o no es un archivo ") +
@@ -146,16 +150,18 @@ QImage DecodificaJpeg(std::string_view datos, const std::string& nombre)
         ImagenDaniada(nombre, "JPEG");
     }
     CompruebaMedidas(ancho, alto, nombre);
-    QImage imagen(ancho, alto, QImage::Format_RGB888);
+    // Decoded straight into the 32-bit layout the screens paint from, without a 24-bit copy first:
+    // each pixel is one native-order word 0xffRRGGBB, the fourth byte written as 255.
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
     if (imagen.isNull()) {
         ImagenGrande(nombre); // the memory for it could not be had
     }
     if (tjDecompress2(manejador.get(), bytes, largo, imagen.bits(), ancho,
-                      static_cast<int>(imagen.bytesPerLine()), alto, TJPF_RGB, TJFLAG_ACCURATEDCT) != 0 &&
+                      static_cast<int>(imagen.bytesPerLine()), alto, FormatoRgb32, TJFLAG_ACCURATEDCT) != 0 &&
         !SoloAdvertencia(manejador.get())) {
         ImagenDaniada(nombre, "JPEG");
     }
-    return imagen.convertToFormat(QImage::Format_RGB32);
+    return imagen;
 }
 
 QImage DecodificaBmp(std::string_view datos, const std::string& nombre)

@@ -76,6 +76,19 @@ void EsperaDosColores(const QImage& imagen)
     EXPECT_TRUE(Parecido(imagen.pixel(17, 5), qRgb(0, 0, 255))) << std::hex << imagen.pixel(17, 5);
 }
 
+// Qt paints an RGB32 picture as it is only when every pixel's fourth byte is 255; the decoder writes
+// that byte itself.
+void EsperaOpaca(const QImage& imagen)
+{
+    ASSERT_EQ(imagen.format(), QImage::Format_RGB32);
+    for (int y = 0; y < imagen.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+        for (int x = 0; x < imagen.width(); ++x) {
+            ASSERT_EQ(qAlpha(fila[x]), 255) << x << "," << y;
+        }
+    }
+}
+
 // A picture that stands for "left unchanged".
 QImage Marca()
 {
@@ -119,6 +132,7 @@ TEST(CargaImagen, JpegYBmpDeArchivoPorSuExtension)
         QImage imagen;
         CargaImagen(imagen, carpeta / nombre);
         EsperaDosColores(imagen);
+        EsperaOpaca(imagen);
     }
     QImage bmp;
     CargaImagen(bmp, carpeta / "dibujo.Bmp");
