@@ -555,6 +555,11 @@ def graba(img, ruta):
         # Baseline JPEG without chroma subsampling keeps thin coloured lines
         # and the yellow text clean.
         img.save(ruta, "JPEG", quality=92, progressive=False, optimize=False, subsampling=0)
+    elif "mascara" in ruta.stem:
+        # A shape is only inside or outside: one bit a pixel keeps the file
+        # small and quick to read when the program starts.
+        blanco_y_negro = img.convert("L").point(lambda v: 255 if v >= 128 else 0)
+        blanco_y_negro.convert("1", dither=Image.Dither.NONE).save(ruta, "BMP")
     else:
         img.convert("RGB").save(ruta, "BMP")
 

@@ -167,8 +167,6 @@ void TFExamen::FormCreate()
     connect(&m_relojAviso, &QTimer::timeout, this, &TFExamen::TiempoDeAviso);
     m_reloj.setInterval(1000);
     connect(&m_reloj, &QTimer::timeout, this, &TFExamen::RelojTimer);
-    CargaInterfaces();
-    m_image1->PonFondo(m_fondoClasico);
     // Keyboard preview: the window's handlers see every key before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -331,9 +329,14 @@ void TFExamen::CreaBotonesDeNavegacion()
     connect(m_btnCool2, &TBtnCool::Click, this, &TFExamen::BtnCool2Click);
 }
 
-void TFExamen::CargaInterfaces()
+// The backdrops are decoded when first needed, not while the program starts: the exam screen is
+// made at start-up but shown only after the entry screen.
+const QImage& TFExamen::FondoClasico()
 {
-    m_fondoClasico = Recurso("INTERFAZ_CLASICA_JPG");
+    if (m_fondoClasico.isNull()) {
+        m_fondoClasico = Recurso("INTERFAZ_CLASICA_JPG");
+    }
+    return m_fondoClasico;
 }
 
 const QImage& TFExamen::FondoAncho()
@@ -356,6 +359,9 @@ void TFExamen::FormActivate()
         return;
     }
     m_activado = true;
+    if (m_image1->Fondo().isNull()) {
+        m_image1->PonFondo(FondoClasico()); // unless a question already chose the wide one
+    }
     m_image1->move(0, 0);
     const QSize pantalla = size();
     m_panel->move(pantalla.width() / 2 - 320, pantalla.height() / 2 - 270);
@@ -469,7 +475,7 @@ void TFExamen::AcomodaPantalla()
     if (d.Fondo == DisposicionImagen::TipoFondo::Ancho) {
         m_image1->PonFondo(FondoAncho());
     } else if (d.Fondo == DisposicionImagen::TipoFondo::Clasico) {
-        m_image1->PonFondo(m_fondoClasico);
+        m_image1->PonFondo(FondoClasico());
     }
     if (d.AnchoVisor > 0) {
         m_visor->resize(d.AnchoVisor, m_visor->height());

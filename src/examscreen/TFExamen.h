@@ -101,7 +101,7 @@ private:
     void CreaAyudas();
     void CreaBotonesDeColor();
     void CreaBotonesDeNavegacion();
-    void CargaInterfaces();
+    const QImage& FondoClasico();
     const QImage& FondoAncho();
     void FormActivate();
 

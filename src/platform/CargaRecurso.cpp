@@ -6,6 +6,7 @@
 #include "platform/TextoQt.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <optional>
 
@@ -38,11 +39,13 @@ bool CargaRecurso(QImage& imagen, const std::string& nombre)
     if (!ruta) {
         return false;
     }
-    QFile archivo(*ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
+    // Read through QResource: a stored picture is used where it lies, a compressed one is unpacked
+    // once, with no second copy made by reading it as a file.
+    const QResource recurso(*ruta);
+    if (!recurso.isValid()) {
         return false;
     }
-    const QByteArray bytes = archivo.readAll();
+    const QByteArray bytes = recurso.uncompressedData();
     const std::string_view datos(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     imagen = MayusculasCp1252(nombre).find("_JPG") != std::string::npos ? DecodificaJpeg(datos, nombre)
                                                                         : DecodificaBmp(datos, nombre);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <turbojpeg.h>
+#include <vector>
 
 namespace talvori {
 
@@ -16,6 +18,10 @@ namespace {
 // gigabytes.
 constexpr std::int64_t MaximoLado = 16384;
 constexpr std::int64_t MaximoPixeles = 40'000'000;
+
+// Qt's RGB32 pixel in memory: blue, green, red, 255 on a little-endian machine, the reverse on a
+// big-endian one.
+constexpr TJPF FormatoRgb32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRA : TJPF_ARGB;
 
 [[noreturn]] void ImagenDaniada(const std::string& nombre, const char* formato)
 {
@@ -123,6 +129,66 @@ bool RleLlenaLaImagen(std::string_view datos, std::size_t inicio, std::int64_t a
     return true;
 }
 
+// An uncompressed picture of 1, 4, 8, 24 or 32 bits a pixel with a Windows header, read straight into
+// RGB32 as Qt's reader would give it; anything else (and a pixel naming a colour the palette lacks)
+// gives nothing and is left to Qt's reader. Asking Qt's reader first loads its picture-format
+// plugins, which costs the program's start-up more than reading the pictures. The rows are known to
+// lie within the data.
+std::optional<QImage> BmpSinCompresion(std::string_view datos, std::int64_t ancho, std::int64_t altoConSigno,
+                                       std::uint32_t bitsPorPixel)
+{
+    const std::uint32_t cabeceraDib = Lee32(datos, 14);
+    if (cabeceraDib < 40 || (bitsPorPixel != 1 && bitsPorPixel != 4 && bitsPorPixel != 8 &&
+                             bitsPorPixel != 24 && bitsPorPixel != 32)) {
+        return std::nullopt;
+    }
+    std::vector<QRgb> paleta;
+    if (bitsPorPixel <= 8) {
+        const std::uint32_t maximo = 1u << bitsPorPixel;
+        const std::uint32_t usados = Lee32(datos, 46);
+        const std::uint32_t colores = usados == 0 ? maximo : usados;
+        const std::uint64_t inicioPaleta = 14 + std::uint64_t{cabeceraDib};
+        if (colores > maximo || inicioPaleta + 4 * std::uint64_t{colores} > datos.size()) {
+            return std::nullopt;
+        }
+        for (std::uint32_t k = 0; k < colores; ++k) {
+            const std::size_t e = inicioPaleta + 4 * std::size_t{k};
+            paleta.push_back(qRgb(static_cast<unsigned char>(datos[e + 2]),
+                                  static_cast<unsigned char>(datos[e + 1]),
+                                  static_cast<unsigned char>(datos[e])));
+        }
+    }
+    const std::int64_t alto = std::llabs(altoConSigno);
+    QImage imagen(static_cast<int>(ancho), static_cast<int>(alto), QImage::Format_RGB32);
+    if (imagen.isNull()) {
+        return std::nullopt;
+    }
+    const auto* pixeles = reinterpret_cast<const unsigned char*>(datos.data()) + Lee32(datos, 10);
+    const std::int64_t largoFila = (ancho * bitsPorPixel + 31) / 32 * 4;
+    for (std::int64_t y = 0; y < alto; ++y) {
+        // Rows are stored bottom-up unless the height is negative.
+        const unsigned char* fila = pixeles + largoFila * (altoConSigno > 0 ? alto - 1 - y : y);
+        auto* destino = reinterpret_cast<QRgb*>(imagen.scanLine(static_cast<int>(y)));
+        for (std::int64_t x = 0; x < ancho; ++x) {
+            if (bitsPorPixel == 24) {
+                destino[x] = qRgb(fila[3 * x + 2], fila[3 * x + 1], fila[3 * x]);
+            } else if (bitsPorPixel == 32) {
+                destino[x] = qRgb(fila[4 * x + 2], fila[4 * x + 1], fila[4 * x]);
+            } else {
+                const std::int64_t bit = x * bitsPorPixel;
+                const unsigned byte = fila[bit / 8];
+                const std::size_t indice =
+                    (byte >> (8 - bitsPorPixel - bit % 8)) & ((1u << bitsPorPixel) - 1);
+                if (indice >= paleta.size()) {
+                    return std::nullopt;
+                }
+                destino[x] = paleta[indice];
+            }
+        }
+    }
+    return imagen;
+}
+
 } // namespace
 
 QImage DecodificaJpeg(std::string_view datos, const std::string& nombre)
@@ -146,16 +212,18 @@ QImage DecodificaJpeg(std::string_view datos, const std::string& nombre)
         ImagenDaniada(nombre, "JPEG");
     }
     CompruebaMedidas(ancho, alto, nombre);
-    QImage imagen(ancho, alto, QImage::Format_RGB888);
+    // Decoded straight into the 32-bit layout the screens paint from, without a 24-bit copy first:
+    // each pixel is one native-order word 0xffRRGGBB, the fourth byte written as 255.
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
     if (imagen.isNull()) {
         ImagenGrande(nombre); // the memory for it could not be had
     }
     if (tjDecompress2(manejador.get(), bytes, largo, imagen.bits(), ancho,
-                      static_cast<int>(imagen.bytesPerLine()), alto, TJPF_RGB, TJFLAG_ACCURATEDCT) != 0 &&
+                      static_cast<int>(imagen.bytesPerLine()), alto, FormatoRgb32, TJFLAG_ACCURATEDCT) != 0 &&
         !SoloAdvertencia(manejador.get())) {
         ImagenDaniada(nombre, "JPEG");
     }
-    return imagen.convertToFormat(QImage::Format_RGB32);
+    return imagen;
 }
 
 QImage DecodificaBmp(std::string_view datos, const std::string& nombre)
@@ -183,6 +251,7 @@ QImage DecodificaBmp(std::string_view datos, const std::string& nombre)
     } else {
         ImagenDaniada(nombre, "BMP");
     }
+    const std::int64_t altoConSigno = alto;
     alto = std::llabs(alto);
     if (ancho <= 0 || alto <= 0 || bitsPorPixel == 0 || bitsPorPixel > 32) {
         ImagenDaniada(nombre, "BMP");
@@ -200,6 +269,11 @@ QImage DecodificaBmp(std::string_view datos, const std::string& nombre)
         if (static_cast<std::int64_t>(inicioPixeles) + fila * alto >
             static_cast<std::int64_t>(datos.size())) {
             ImagenDaniada(nombre, "BMP");
+        }
+        if (compresion == SinCompresion) {
+            if (std::optional<QImage> directa = BmpSinCompresion(datos, ancho, altoConSigno, bitsPorPixel)) {
+                return *directa;
+            }
         }
     } else if (compresion == Rle8 || compresion == Rle4) {
         const bool cuatroBits = compresion == Rle4;

@@ -22,24 +22,29 @@ void FondoConForma::PonFondo(const QImage& fondo)
 
 void FondoConForma::PonMascara(const QImage& mascara)
 {
-    m_forma = QRegion();
-    if (!mascara.isNull()) {
-        // Light pixels are inside; a mask picture saved with slight noise still gives a clean edge.
-        const QImage gris = mascara.convertToFormat(QImage::Format_Grayscale8);
-        QImage alfa(gris.size(), QImage::Format_ARGB32);
-        alfa.fill(Qt::transparent);
-        for (int y = 0; y < gris.height(); ++y) {
-            const uchar* fila = gris.constScanLine(y);
-            auto* destino = reinterpret_cast<QRgb*>(alfa.scanLine(y));
-            for (int x = 0; x < gris.width(); ++x) {
-                if (fila[x] >= 128) {
-                    destino[x] = qRgba(255, 255, 255, 255);
-                }
+    m_forma = mascara.isNull() ? QRegion() : QRegion(QBitmap::fromImage(PixelesClaros(mascara)));
+    AplicaForma();
+}
+
+QImage FondoConForma::PixelesClaros(const QImage& mascara)
+{
+    // Light pixels are inside; a mask picture saved with slight noise still gives a clean edge. The
+    // one-bit picture is made straight from the colour rows, without a grey or alpha copy of a
+    // window-sized picture in between.
+    const QImage colores = mascara.convertToFormat(QImage::Format_RGB32);
+    QImage bits(colores.size(), QImage::Format_MonoLSB);
+    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // a set bit is inside
+    bits.fill(0);
+    for (int y = 0; y < colores.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(colores.constScanLine(y));
+        uchar* destino = bits.scanLine(y);
+        for (int x = 0; x < colores.width(); ++x) {
+            if (qGray(fila[x]) >= 128) {
+                destino[x >> 3] |= static_cast<uchar>(1u << (x & 7));
             }
         }
-        m_forma = QRegion(QBitmap::fromImage(alfa.createAlphaMask()));
     }
-    AplicaForma();
+    return bits;
 }
 
 void FondoConForma::AplicaForma()

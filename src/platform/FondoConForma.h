@@ -36,6 +36,7 @@ protected:
 
 private:
     void AplicaForma();
+    static QImage PixelesClaros(const QImage& mascara);
 
     QImage m_fondo;
     QRegion m_forma;

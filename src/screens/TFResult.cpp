@@ -57,14 +57,8 @@ void TFResult::CreaControles()
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, Ancho, Alto);
-    QImage fondo;
-    if (CargaRecurso(fondo, "FONDO_RESULTADOS_JPG")) {
-        Image1->setPixmap(QPixmap::fromImage(fondo));
-    }
-
     VisorResult = CreaVisor(this, "VisorResult", QRect(19, 20, 502, 382));
     VisorLeyenda = CreaVisor(this, "VisorLeyenda", QRect(19, 402, 381, 39));
-    VisorResult->SetSharedPalette(fondo);
 
     SalirExamenBtn = new BotonRapido(this);
     SalirExamenBtn->setObjectName(QStringLiteral("SalirExamenBtn"));
@@ -232,11 +226,31 @@ void TFResult::keyReleaseEvent(QKeyEvent* evento)
     }
 }
 
+// The backdrop is decoded when the window is first shown: the window is made while the program
+// starts, long before any result is ready.
+void TFResult::PonFondo()
+{
+    if (m_fondoPuesto) {
+        return;
+    }
+    m_fondoPuesto = true;
+    QImage fondo;
+    try {
+        if (CargaRecurso(fondo, "FONDO_RESULTADOS_JPG")) {
+            Image1->setPixmap(QPixmap::fromImage(fondo));
+        }
+    } catch (const ErrorTalvori&) {
+        // A damaged picture leaves the window plain; the results are still shown.
+    }
+    VisorResult->SetSharedPalette(fondo);
+}
+
 void TFResult::showEvent(QShowEvent* evento)
 {
     // Every showing can be closed once: the help document is shown again and again.
     m_cerrando = false;
     m_teclasAbajo.clear();
+    PonFondo();
     QDialog::showEvent(evento);
 }
 

@@ -52,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void PonFondo();
     enum class Contenido
     {
         Resultados,
@@ -79,6 +80,7 @@ private:
     std::optional<std::string> m_impresoraElegida;
     std::set<int> m_teclasAbajo;
     bool m_cerrando = false;
+    bool m_fondoPuesto = false;
 };
 
 } // namespace talvori

@@ -3,6 +3,7 @@
 #include "examscreen/GrabaRespuestas.h"
 #include "examscreen/TFExamen.h"
 #include "examscreen/TNmalla.h"
+#include "platform/FondoConForma.h"
 #include "platform/TerminaPrograma.h"
 #include "screens/TBtnCool.h"
 #include "screens/TFResult.h"
@@ -162,6 +163,8 @@ TEST_F(TFExamenPrueba, ElPanelQuedaCentradoYCadaControlEnSuLugar)
         EXPECT_EQ(Control<QWidget>(l.nombre)->geometry(), l.lugar) << l.nombre;
     }
     EXPECT_EQ(Malla().pos(), QPoint(369, 11));
+    // Shown, the panel has its classic backdrop, decoded at the first showing.
+    EXPECT_EQ(Control<FondoConForma>("Image1")->Fondo().size(), QSize(640, 480));
     // The eight round buttons share NOpc1's strip.
     for (const char* nombre : {"NOpc3", "BtnTexto", "BtnAudio"}) {
         EXPECT_EQ(Control<TBtnCool>(nombre)->Botones(), Opcion(1)->Botones()) << nombre;

@@ -56,6 +56,27 @@ TEST(FondoConForma, LaMascaraDaLaFormaDeLaVentana)
     EXPECT_TRUE(ventana.mask().isEmpty());
 }
 
+// A mask saved with slight noise: the edge falls between the dark and the light greys, whatever the
+// picture's format.
+TEST(FondoConForma, LaMascaraConRuidoSeCortaPorLaMitadDelGris)
+{
+    QImage mascara(4, 1, QImage::Format_RGB888);
+    mascara.setPixel(0, 0, qRgb(20, 30, 25));
+    mascara.setPixel(1, 0, qRgb(110, 120, 115));
+    mascara.setPixel(2, 0, qRgb(140, 135, 150));
+    mascara.setPixel(3, 0, qRgb(240, 250, 235));
+    QWidget ventana(nullptr, Qt::FramelessWindowHint);
+    auto* fondo = new FondoConForma(&ventana);
+    fondo->PonMascara(mascara);
+    ventana.resize(4, 1);
+    ventana.show();
+    const QRegion forma = ventana.mask();
+    EXPECT_FALSE(forma.contains(QPoint(0, 0)));
+    EXPECT_FALSE(forma.contains(QPoint(1, 0)));
+    EXPECT_TRUE(forma.contains(QPoint(2, 0)));
+    EXPECT_TRUE(forma.contains(QPoint(3, 0)));
+}
+
 TEST(FondoConForma, PintaElFondo)
 {
     FondoConForma fondo;

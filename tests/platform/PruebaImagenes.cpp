@@ -76,6 +76,19 @@ void EsperaDosColores(const QImage& imagen)
     EXPECT_TRUE(Parecido(imagen.pixel(17, 5), qRgb(0, 0, 255))) << std::hex << imagen.pixel(17, 5);
 }
 
+// Qt paints an RGB32 picture as it is only when every pixel's fourth byte is 255; the decoder writes
+// that byte itself.
+void EsperaOpaca(const QImage& imagen)
+{
+    ASSERT_EQ(imagen.format(), QImage::Format_RGB32);
+    for (int y = 0; y < imagen.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+        for (int x = 0; x < imagen.width(); ++x) {
+            ASSERT_EQ(qAlpha(fila[x]), 255) << x << "," << y;
+        }
+    }
+}
+
 // A picture that stands for "left unchanged".
 QImage Marca()
 {
@@ -119,6 +132,7 @@ TEST(CargaImagen, JpegYBmpDeArchivoPorSuExtension)
         QImage imagen;
         CargaImagen(imagen, carpeta / nombre);
         EsperaDosColores(imagen);
+        EsperaOpaca(imagen);
     }
     QImage bmp;
     CargaImagen(bmp, carpeta / "dibujo.Bmp");
@@ -134,6 +148,95 @@ TEST(CargaImagen, BmpDeOchoBitsConPaleta)
     EXPECT_EQ(imagen.format(), QImage::Format_RGB32);
     EXPECT_EQ(imagen, DosColores());
 }
+
+// Uncompressed BMPs of every depth the program reads itself, written byte by byte: each must come
+// out exactly as Qt's own reader gives it, bottom-up or top-down, with a short palette or a full one.
+struct CasoBmpSencillo
+{
+    const char* nombre;
+    int bits;
+    int colores; // palette entries written; 0 for none
+    bool deArribaAbajo;
+};
+
+class BmpSencillo : public testing::TestWithParam<CasoBmpSencillo>
+{};
+
+std::string BmpCrudo(const CasoBmpSencillo& caso, int ancho, int alto)
+{
+    const auto pon32 = [](std::string& b, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) {
+            b.push_back(static_cast<char>((v >> (8 * k)) & 0xff));
+        }
+    };
+    const auto pon16 = [](std::string& b, std::uint16_t v) {
+        b.push_back(static_cast<char>(v & 0xff));
+        b.push_back(static_cast<char>(v >> 8));
+    };
+    const int largoFila = (ancho * caso.bits + 31) / 32 * 4;
+    const std::uint32_t inicio = 54 + 4 * static_cast<std::uint32_t>(caso.colores);
+    std::string b = "BM";
+    pon32(b, inicio + static_cast<std::uint32_t>(largoFila * alto));
+    pon32(b, 0);
+    pon32(b, inicio);
+    pon32(b, 40);
+    pon32(b, static_cast<std::uint32_t>(ancho));
+    pon32(b, static_cast<std::uint32_t>(caso.deArribaAbajo ? -alto : alto));
+    pon16(b, 1);
+    pon16(b, static_cast<std::uint16_t>(caso.bits));
+    pon32(b, 0); // no compression
+    pon32(b, 0);
+    pon32(b, 2835);
+    pon32(b, 2835);
+    pon32(b, static_cast<std::uint32_t>(caso.colores == (1 << caso.bits) ? 0 : caso.colores));
+    pon32(b, 0);
+    for (int k = 0; k < caso.colores; ++k) {
+        b += {static_cast<char>(40 * k % 256), static_cast<char>(90 + 7 * k), static_cast<char>(255 - 3 * k),
+              0};
+    }
+    for (int y = 0; y < alto; ++y) {
+        std::string fila(static_cast<std::size_t>(largoFila), '\0');
+        for (int x = 0; x < ancho; ++x) {
+            const int valor = x * 37 + y * 101;
+            if (caso.bits >= 24) {
+                const auto byte = static_cast<std::size_t>(x * caso.bits / 8);
+                fila[byte] = static_cast<char>(valor % 251);
+                fila[byte + 1] = static_cast<char>(valor % 241);
+                fila[byte + 2] = static_cast<char>(valor % 239);
+            } else {
+                const int indice = (x + 3 * y) % caso.colores;
+                const int bit = x * caso.bits;
+                fila[static_cast<std::size_t>(bit / 8)] |=
+                    static_cast<char>(indice << (8 - caso.bits - bit % 8));
+            }
+        }
+        b += fila;
+    }
+    return b;
+}
+
+TEST_P(BmpSencillo, SaleComoLoLeeQt)
+{
+    const std::string bytes = BmpCrudo(GetParam(), 13, 5);
+    QImage deQt;
+    ASSERT_TRUE(deQt.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                  static_cast<int>(bytes.size()), "BMP"));
+    const QImage propia = DecodificaBmp(bytes, "prueba.bmp");
+    EXPECT_EQ(propia.format(), QImage::Format_RGB32);
+    EXPECT_EQ(propia, deQt.convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profundidades, BmpSencillo,
+                         testing::Values(CasoBmpSencillo{"UnBit", 1, 2, false},
+                                         CasoBmpSencillo{"UnBitDeArribaAbajo", 1, 2, true},
+                                         CasoBmpSencillo{"CuatroBits", 4, 16, false},
+                                         CasoBmpSencillo{"CuatroBitsPaletaCorta", 4, 5, false},
+                                         CasoBmpSencillo{"OchoBits", 8, 256, false},
+                                         CasoBmpSencillo{"OchoBitsPaletaCorta", 8, 9, true},
+                                         CasoBmpSencillo{"VeinticuatroBits", 24, 0, false},
+                                         CasoBmpSencillo{"VeinticuatroBitsDeArribaAbajo", 24, 0, true},
+                                         CasoBmpSencillo{"TreintaYDosBits", 32, 0, false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(CargaImagen, ArchivosMalosDanMensajeYDejanLaImagen)
 {

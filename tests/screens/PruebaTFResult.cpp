@@ -8,6 +8,7 @@
 #include "screens/VisorHtml.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -118,6 +119,17 @@ struct CasoReporte
 
 class ReporteSegunAjustes : public PantallaResultados, public testing::WithParamInterface<CasoReporte>
 {};
+
+// The backdrop is decoded only when the window is first shown; shown, it is there.
+TEST_F(PantallaResultados, MostradaTieneSuFondo)
+{
+    TFResult& pantalla = Pantalla();
+    pantalla.show();
+    const auto* imagen = pantalla.findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_NE(imagen, nullptr);
+    EXPECT_EQ(imagen->pixmap().size(), QSize(540, 460));
+    pantalla.hide();
+}
 
 TEST_P(ReporteSegunAjustes, MuestraLasPartesPedidasEnLetraDosYLaLeyendaTres)
 {

@@ -122,6 +122,11 @@ TEST_F(EntradaPrueba, SinArchivoDeConfiguracion_ArrancaConLosTitulosDelDisenio)
     EXPECT_EQ(Etiqueta("lblNombre")->text(), QStringLiteral("Nombre :"));
     EXPECT_EQ(Etiqueta("lblSalir")->text(), QStringLiteral("Salir"));
     EXPECT_FALSE(Visible("BtnTutor")); // every setting false: no help
+    // The window takes the outline of its mask picture: the corners are cut away.
+    const QRegion forma = m_entrada->mask();
+    EXPECT_FALSE(forma.contains(QPoint(0, 0)));
+    EXPECT_FALSE(forma.contains(QPoint(636, 478)));
+    EXPECT_TRUE(forma.contains(QPoint(318, 240)));
     // The working folder of the zero institution still exists, with its results folder.
     EXPECT_TRUE(std::filesystem::is_directory(m_entrada->Datos().Configuracion.Carpetas.CarpetaResultados));
 }
