@@ -188,7 +188,9 @@ std::string BmpCrudo(const CasoBmpSencillo& caso, int ancho, int alto)
     pon32(b, 0);
     pon32(b, 2835);
     pon32(b, 2835);
-    pon32(b, static_cast<std::uint32_t>(caso.colores == (1 << caso.bits) ? 0 : caso.colores));
+    // A full palette is written as 0 colours; only depths up to 8 bits have one.
+    const bool paletaCompleta = caso.bits <= 8 && caso.colores == (1 << caso.bits);
+    pon32(b, static_cast<std::uint32_t>(paletaCompleta ? 0 : caso.colores));
     pon32(b, 0);
     for (int k = 0; k < caso.colores; ++k) {
         b += {static_cast<char>(40 * k % 256), static_cast<char>(90 + 7 * k), static_cast<char>(255 - 3 * k),
