@@ -1,3 +1,4 @@
+#include "CarpetaBench.h"
 #include "MedicionConPiso.h"
 #include "datafiles/ArchivoAtomico.h"
 #include "datafiles/EncryptIt.h"
@@ -19,30 +20,6 @@ namespace {
 
 constexpr std::uint16_t Clave = 4321;
 constexpr int Reactivos = 999;
-
-// A scratch folder for the files of one benchmark, removed at the end.
-class Carpeta final
-{
-public:
-    explicit Carpeta(const std::string& nombre)
-        : m_ruta(std::filesystem::temp_directory_path() /
-                 ("talvori-bench-" + nombre + "-" + std::to_string(std::random_device{}())))
-    {
-        std::filesystem::create_directories(m_ruta);
-    }
-    ~Carpeta()
-    {
-        std::error_code ignorado;
-        std::filesystem::remove_all(m_ruta, ignorado);
-    }
-    Carpeta(const Carpeta&) = delete;
-    Carpeta& operator=(const Carpeta&) = delete;
-    std::filesystem::path operator/(const std::string& nombre) const { return m_ruta / nombre; }
-    const std::filesystem::path& ruta() const { return m_ruta; }
-
-private:
-    std::filesystem::path m_ruta;
-};
 
 // A bank file of 999 items as an exam carries them: a header, a three-line question and five
 // one-line options, every block closed by the delimiter.
@@ -90,7 +67,7 @@ void LeeYDesencripta(const std::filesystem::path& archivo)
 // file written, the bank loaded for the three versions.
 void PreparacionDeExamen(benchmark::State& estado)
 {
-    const Carpeta carpeta("preparacion");
+    const CarpetaBench carpeta("preparacion");
     GrabaEncriptado(carpeta / "vardeks5.exf", Clave, {"bloques.exf,999,banco?.exf"});
     Lineas bloques;
     for (int b = 0; b < 9; ++b) {
@@ -143,7 +120,7 @@ BENCHMARK(PreparacionDeExamen)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Finding a ficha near the end of a scrambled candidate file of 5,000 records.
 void BuscaFicha(benchmark::State& estado)
 {
-    const Carpeta carpeta("fichas");
+    const CarpetaBench carpeta("fichas");
     Lineas registros;
     for (int i = 0; i < 5000; ++i) {
         registros.push_back(std::to_string(2024000000 + i) + ",NOMBRE APELLIDO " + std::to_string(i) +
@@ -167,7 +144,7 @@ BENCHMARK(BuscaFicha)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // Scoring a 999-position sheet with twelve sections and two heading rows.
 void CalificaExamen(benchmark::State& estado)
 {
-    const Carpeta carpeta("califica");
+    const CarpetaBench carpeta("califica");
     Lineas secciones = {"h,0,COMPRENSION"};
     for (int s = 0; s < 12; ++s) {
         secciones.push_back("s," + std::to_string(s < 11 ? 83 : 86) + ",SECCION " + std::to_string(s + 1));

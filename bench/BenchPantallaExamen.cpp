@@ -1,6 +1,7 @@
 // The exam screen: showing a position against six bare QTextBrowser given the same HTML, and the
 // resident memory of the screen with a 999-item exam loaded against a bare window holding the same
 // bank. Runs under Qt's offscreen platform.
+#include "CarpetaBench.h"
 #include "MedicionConPiso.h"
 #include "datafiles/EncryptIt.h"
 #include "examcontent/TPermuta.h"
@@ -33,28 +34,6 @@ namespace {
 
 constexpr std::uint16_t Clave = 4321;
 constexpr int Reactivos = 999;
-
-class Carpeta final
-{
-public:
-    Carpeta()
-        : m_ruta(std::filesystem::temp_directory_path() /
-                 ("talvori-bench-pantalla-" + std::to_string(std::random_device{}())))
-    {
-        std::filesystem::create_directories(m_ruta);
-    }
-    ~Carpeta()
-    {
-        std::error_code ignorado;
-        std::filesystem::remove_all(m_ruta, ignorado);
-    }
-    Carpeta(const Carpeta&) = delete;
-    Carpeta& operator=(const Carpeta&) = delete;
-    const std::filesystem::path& ruta() const { return m_ruta; }
-
-private:
-    std::filesystem::path m_ruta;
-};
 
 // A bank of 999 items as the demo writes them: a three-line question and five one-line options.
 void EscribeBanco(const std::filesystem::path& archivo)
@@ -121,7 +100,7 @@ void Maqueta(QTextBrowser& visor)
 // From the grid's cell event to the question, its five options and the aid buttons laid out.
 void MuestraPosicion(benchmark::State& estado)
 {
-    const Carpeta carpeta;
+    const CarpetaBench carpeta("pantalla");
     EscribeBanco(carpeta.ruta() / "banco.exf");
     ExamenCargado examen(carpeta.ruta());
     TFExamen pantalla(examen.Datos);
@@ -260,7 +239,7 @@ int main(int argc, char** argv)
     qputenv("SDL_AUDIODRIVER", "dummy");
     {
         // Measured before this process builds anything of Qt, so that each side starts alike.
-        const Carpeta carpeta;
+        const CarpetaBench carpeta("pantalla");
         EscribeBanco(carpeta.ruta() / "banco.exf");
         g_memoriaPiso = MideEnHijo(false, carpeta.ruta(), argc, argv);
         g_memoriaPrograma = MideEnHijo(true, carpeta.ruta(), argc, argv);
