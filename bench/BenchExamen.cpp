@@ -1,13 +1,13 @@
 #include "CarpetaBench.h"
 #include "MedicionConPiso.h"
-#include "datafiles/ArchivoAtomico.h"
-#include "datafiles/EncryptIt.h"
-#include "datafiles/TFichas.h"
-#include "examcontent/TPermuta.h"
-#include "examcontent/TReactivo.h"
-#include "startup/DatosExamen.h"
-#include "startup/TCandidato.h"
-#include "startup/TConfiguracion.h"
+#include "core/datafiles/ArchivoAtomico.h"
+#include "core/datafiles/EncryptIt.h"
+#include "core/datafiles/TFichas.h"
+#include "core/exam/TPermuta.h"
+#include "core/exam/TReactivo.h"
+#include "core/settings/TConfiguracion.h"
+#include "core/startup/DatosExamen.h"
+#include "core/startup/TCandidato.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

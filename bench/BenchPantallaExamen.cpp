@@ -3,14 +3,14 @@
 // bank. Runs under Qt's offscreen platform.
 #include "CarpetaBench.h"
 #include "MedicionConPiso.h"
-#include "datafiles/EncryptIt.h"
-#include "examcontent/TPermuta.h"
-#include "examcontent/TReactivo.h"
-#include "examscreen/TFExamen.h"
-#include "examscreen/TNmalla.h"
+#include "core/datafiles/EncryptIt.h"
+#include "core/exam/TPermuta.h"
+#include "core/exam/TReactivo.h"
+#include "core/startup/AjustaMalla.h"
+#include "core/startup/DatosDelPrograma.h"
 #include "platform/TextoQt.h"
-#include "startup/AjustaMalla.h"
-#include "startup/DatosDelPrograma.h"
+#include "ui/controls/TNmalla.h"
+#include "ui/screens/TFExamen.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

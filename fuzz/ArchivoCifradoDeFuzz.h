@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArchivoDeFuzz.h"
-#include "datafiles/EncryptIt.h"
+#include "core/datafiles/EncryptIt.h"
 
 #include <cstdint>
 #include <filesystem>

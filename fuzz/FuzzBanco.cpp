@@ -1,7 +1,7 @@
 // A bank file: items read for two versions, with the stored texts fetched back.
 #include "ArchivoCifradoDeFuzz.h"
-#include "datafiles/ErrorTalvori.h"
-#include "examcontent/TReactivo.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/exam/TReactivo.h"
 
 namespace {
 

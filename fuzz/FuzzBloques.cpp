@@ -1,7 +1,7 @@
 // A block file: a fresh answer sheet generated from it, items, options and versions shuffled.
 #include "ArchivoCifradoDeFuzz.h"
-#include "datafiles/Mensajes.h"
-#include "examcontent/TPermuta.h"
+#include "core/datafiles/Mensajes.h"
+#include "core/exam/TPermuta.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
 {

@@ -1,8 +1,8 @@
 // The settings reader and loader over arbitrary unscrambled settings text.
-#include "datafiles/EncryptIt.h"
-#include "datafiles/TMyIniFile.h"
-#include "startup/SoloLeeIni.h"
-#include "startup/TConfiguracion.h"
+#include "core/datafiles/EncryptIt.h"
+#include "core/datafiles/TMyIniFile.h"
+#include "core/settings/SoloLeeIni.h"
+#include "core/settings/TConfiguracion.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,9 +1,9 @@
 // An exam file: read as a sheet, its versions listed, written again, scored and reported, and a
 // range of it taken over into another sheet.
 #include "ArchivoCifradoDeFuzz.h"
-#include "datafiles/ErrorTalvori.h"
-#include "examcontent/TPermuta.h"
-#include "startup/DatosExamen.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/exam/TPermuta.h"
+#include "core/startup/DatosExamen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
 {

@@ -1,7 +1,7 @@
 // The candidate store over an arbitrary stored file, scrambled and plain.
 #include "ArchivoDeFuzz.h"
-#include "datafiles/Mensajes.h"
-#include "datafiles/TFichas.h"
+#include "core/datafiles/Mensajes.h"
+#include "core/datafiles/TFichas.h"
 
 #include <cstdint>
 

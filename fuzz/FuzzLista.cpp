@@ -1,6 +1,6 @@
 // The carrera list loader over an arbitrary stored file.
 #include "ArchivoDeFuzz.h"
-#include "datafiles/TLista.h"
+#include "core/datafiles/TLista.h"
 
 #include <cstdint>
 

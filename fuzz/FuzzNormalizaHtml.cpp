@@ -1,6 +1,6 @@
 // The HTML normaliser, which every text shown in a viewer passes through (question bank, help
 // texts, reading texts).
-#include "screens/NormalizaHtml.h"
+#include "core/results/NormalizaHtml.h"
 
 #include <cstdint>
 #include <string_view>

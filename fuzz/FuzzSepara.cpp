@@ -1,7 +1,7 @@
 // The delimited-item splitters; the first byte chooses the delimiter.
-#include "datafiles/SeparaDatos.h"
-#include "datafiles/TMyStringData.h"
-#include "datafiles/TStringData.h"
+#include "core/datafiles/SeparaDatos.h"
+#include "core/datafiles/TMyStringData.h"
+#include "core/datafiles/TStringData.h"
 
 #include <cstdint>
 #include <string_view>

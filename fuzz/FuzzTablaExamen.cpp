@@ -1,11 +1,11 @@
 // The exam table vardeks5.exf: an exam's line read, then its bank files loaded by their patterns.
 #include "ArchivoCifradoDeFuzz.h"
-#include "datafiles/ErrorTalvori.h"
-#include "examcontent/TPermuta.h"
-#include "examcontent/TReactivo.h"
-#include "startup/DatosExamen.h"
-#include "startup/TCandidato.h"
-#include "startup/TConfiguracion.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/exam/TPermuta.h"
+#include "core/exam/TReactivo.h"
+#include "core/settings/TConfiguracion.h"
+#include "core/startup/DatosExamen.h"
+#include "core/startup/TCandidato.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano)
 {

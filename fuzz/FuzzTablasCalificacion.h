@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ArchivoCifradoDeFuzz.h"
-#include "datafiles/ErrorTalvori.h"
-#include "examcontent/TPermuta.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/exam/TPermuta.h"
 
 // Scores a fixed answered sheet of 30 positions with the two score tables, for exam types 1 to 3,
 // and renders the report with every flag on.

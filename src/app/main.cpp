@@ -1,12 +1,12 @@
 // Demo Oficial del TALVORI: the busy screen while the four screens are made, then the entry
 // screen until the program ends.
-#include "examscreen/TFExamen.h"
 #include "platform/AplicacionTalvori.h"
 #include "platform/CajasDeMensaje.h"
-#include "screens/TFOcupado.h"
-#include "screens/TFResult.h"
-#include "screens/TFSalir.h"
-#include "startup/TFEntrada.h"
+#include "ui/screens/TFEntrada.h"
+#include "ui/screens/TFExamen.h"
+#include "ui/screens/TFOcupado.h"
+#include "ui/screens/TFResult.h"
+#include "ui/screens/TFSalir.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #include "platform/AplicacionTalvori.h"
 
-#include "datafiles/Mensajes.h"
+#include "core/datafiles/Mensajes.h"
 
 #include <cstdlib>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datafiles/Mensajes.h"
+#include "core/datafiles/Mensajes.h"
 
 #include <string>
 

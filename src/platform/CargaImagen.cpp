@@ -1,9 +1,9 @@
 #include "platform/CargaImagen.h"
 
-#include "datafiles/ArchivoAtomico.h"
-#include "datafiles/Cp1252.h"
-#include "datafiles/ErrorTalvori.h"
-#include "datafiles/ResuelveArchivo.h"
+#include "core/datafiles/ArchivoAtomico.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/ResuelveArchivo.h"
 #include "platform/DecodificaImagen.h"
 
 namespace talvori {

@@ -1,6 +1,6 @@
 #include "platform/CargaRecurso.h"
 
-#include "datafiles/Cp1252.h"
+#include "core/datafiles/Cp1252.h"
 #include "platform/DecodificaImagen.h"
 #include "platform/InicializaRecursos.h"
 #include "platform/TextoQt.h"

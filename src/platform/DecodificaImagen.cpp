@@ -1,7 +1,7 @@
 #include "platform/DecodificaImagen.h"
 
-#include "datafiles/Cp1252.h"
-#include "datafiles/ErrorTalvori.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/ErrorTalvori.h"
 
 #include <cstdint>
 #include <cstdlib>

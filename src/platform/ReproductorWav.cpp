@@ -1,8 +1,8 @@
 #include "platform/ReproductorWav.h"
 
-#include "datafiles/Cp1252.h"
-#include "datafiles/ErrorTalvori.h"
-#include "datafiles/ResuelveArchivo.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/ResuelveArchivo.h"
 
 #include <QMetaObject>
 

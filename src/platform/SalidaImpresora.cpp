@@ -1,7 +1,7 @@
 #include "platform/SalidaImpresora.h"
 
-#include "datafiles/Cp1252.h"
-#include "datafiles/ResuelveArchivo.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/ResuelveArchivo.h"
 
 #include <cerrno>
 #include <cups/cups.h>

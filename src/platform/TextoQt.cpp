@@ -1,6 +1,6 @@
 #include "platform/TextoQt.h"
 
-#include "datafiles/Cp1252.h"
+#include "core/datafiles/Cp1252.h"
 
 #include <QList>
 

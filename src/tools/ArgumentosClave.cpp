@@ -1,6 +1,6 @@
 #include "tools/ArgumentosClave.h"
 
-#include "datafiles/ClavesConfiguracion.h"
+#include "core/datafiles/ClavesConfiguracion.h"
 
 #include <charconv>
 

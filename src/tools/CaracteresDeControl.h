@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datafiles/Lineas.h"
+#include "core/datafiles/Lineas.h"
 
 namespace talvori {
 

@@ -1,8 +1,8 @@
 #include "tools/ComandoRevisa.h"
 
-#include "datafiles/Cp1252.h"
-#include "datafiles/Numeros.h"
-#include "datafiles/ResuelveArchivo.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/Numeros.h"
+#include "core/datafiles/ResuelveArchivo.h"
 #include "tools/RecursosPrograma.h"
 #include "tools/RevisionDatos.h"
 

@@ -1,8 +1,8 @@
 #include "tools/RevisionBanco.h"
 
-#include "datafiles/Cp1252.h"
-#include "datafiles/Numeros.h"
-#include "datafiles/SeparaDatos.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/Numeros.h"
+#include "core/datafiles/SeparaDatos.h"
 
 #include <algorithm>
 #include <optional>

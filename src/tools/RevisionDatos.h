@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datafiles/Lineas.h"
-#include "startup/TConfiguracion.h"
+#include "core/datafiles/Lineas.h"
+#include "core/settings/TConfiguracion.h"
 #include "tools/Hallazgo.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datafiles/Cp1252.h"
-#include "datafiles/Mensajes.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/Mensajes.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 // An error escaping an event handler is shown with its own text and the program goes on.
 #include "apoyo/CapturaMensajes.h"
-#include "datafiles/ErrorTalvori.h"
+#include "core/datafiles/ErrorTalvori.h"
 #include "platform/AplicacionTalvori.h"
 
 #include <QEvent>

@@ -3,18 +3,18 @@
 // and "Si", see the results screen, close it; then his candidate record, exam file and results file
 // are on disk.
 #include "apoyo/CapturaMensajes.h"
-#include "datafiles/EncryptIt.h"
-#include "datafiles/LineasPlanas.h"
-#include "examcontent/TPermuta.h"
-#include "examscreen/TFExamen.h"
-#include "examscreen/TNmalla.h"
+#include "core/datafiles/EncryptIt.h"
+#include "core/datafiles/LineasPlanas.h"
+#include "core/exam/TPermuta.h"
+#include "core/startup/RegistroNuevo.h"
 #include "platform/TerminaPrograma.h"
-#include "screens/TBtnCool.h"
-#include "screens/TFResult.h"
-#include "screens/TFSalir.h"
-#include "screens/VisorHtml.h"
-#include "startup/RegistroNuevo.h"
-#include "startup/TFEntrada.h"
+#include "ui/controls/TBtnCool.h"
+#include "ui/controls/TNmalla.h"
+#include "ui/controls/VisorHtml.h"
+#include "ui/screens/TFEntrada.h"
+#include "ui/screens/TFExamen.h"
+#include "ui/screens/TFResult.h"
+#include "ui/screens/TFSalir.h"
 
 #include <QAbstractButton>
 #include <QApplication>

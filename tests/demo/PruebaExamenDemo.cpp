@@ -1,12 +1,12 @@
-#include "datafiles/Cp1252.h"
-#include "datafiles/Lineas.h"
-#include "datafiles/ResuelveArchivo.h"
-#include "examcontent/TPermuta.h"
-#include "examcontent/TReactivo.h"
-#include "startup/DatosExamen.h"
-#include "startup/SoloLeeIni.h"
-#include "startup/TCandidato.h"
-#include "startup/TConfiguracion.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/Lineas.h"
+#include "core/datafiles/ResuelveArchivo.h"
+#include "core/exam/TPermuta.h"
+#include "core/exam/TReactivo.h"
+#include "core/settings/SoloLeeIni.h"
+#include "core/settings/TConfiguracion.h"
+#include "core/startup/DatosExamen.h"
+#include "core/startup/TCandidato.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

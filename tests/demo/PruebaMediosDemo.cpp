@@ -1,4 +1,4 @@
-#include "datafiles/ResuelveArchivo.h"
+#include "core/datafiles/ResuelveArchivo.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,9 +1,9 @@
 #include "apoyo/CarpetaTemporal.h"
-#include "datafiles/ClavesConfiguracion.h"
-#include "datafiles/EncryptIt.h"
-#include "datafiles/Lineas.h"
-#include "startup/SoloLeeIni.h"
-#include "startup/TConfiguracion.h"
+#include "core/datafiles/ClavesConfiguracion.h"
+#include "core/datafiles/EncryptIt.h"
+#include "core/datafiles/Lineas.h"
+#include "core/settings/SoloLeeIni.h"
+#include "core/settings/TConfiguracion.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,5 @@
 #include "apoyo/CapturaMensajes.h"
-#include "datafiles/Cp1252.h"
+#include "core/datafiles/Cp1252.h"
 #include "platform/CajasDeMensaje.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "apoyo/CarpetaTemporal.h"
-#include "datafiles/Cp1252.h"
-#include "datafiles/ErrorTalvori.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/ErrorTalvori.h"
 #include "platform/ReproductorWav.h"
 
 #include <QSignalSpy>

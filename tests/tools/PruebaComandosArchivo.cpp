@@ -1,7 +1,7 @@
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/EjecutaComando.h"
-#include "datafiles/ClavesConfiguracion.h"
-#include "datafiles/EncryptIt.h"
+#include "core/datafiles/ClavesConfiguracion.h"
+#include "core/datafiles/EncryptIt.h"
 
 #include <gtest/gtest.h>
 

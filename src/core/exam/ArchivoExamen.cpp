@@ -1,0 +1,115 @@
+#include "core/exam/ArchivoExamen.h"
+
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/Numeros.h"
+#include "core/exam/TPermuta.h"
+
+#include <algorithm>
+
+namespace talvori {
+
+namespace {
+
+std::string Bandera(bool valor)
+{
+    return valor ? "true" : "false";
+}
+
+} // namespace
+
+Lineas ArchivoExamen::Arma(const TPermuta& hoja, const ColaExamen& cola)
+{
+    const int total = hoja.Total_Reactivos();
+    const int opciones = std::max(hoja.CantOpciones(), 0);
+    Lineas lineas;
+    lineas.reserve(4 + static_cast<std::size_t>(std::max(total, 0)) * static_cast<std::size_t>(4 + opciones) +
+                   4);
+    lineas.emplace_back(Encabezado);
+    lineas.push_back(EnteroATexto(total));
+    lineas.push_back(Bandera(hoja.PermutaReactivos()));
+    lineas.push_back(Bandera(hoja.PermutaOpciones()));
+    for (int p = 1; p <= total; ++p) {
+        lineas.push_back(EnteroATexto(p));
+        lineas.push_back(EnteroATexto(hoja.ReactivoEn(p)));
+        for (int k = 1; k <= opciones; ++k) {
+            lineas.push_back(EnteroATexto(hoja.OpcionEn(p, k) + 1));
+        }
+        lineas.push_back(EnteroATexto(hoja.RespuestaDe(p)));
+        lineas.push_back(EnteroATexto(hoja.VersionDe(p)));
+    }
+    lineas.push_back(cola.Ficha);
+    lineas.push_back(cola.TipoExamen);
+    lineas.push_back(cola.Tiempo);
+    lineas.push_back(cola.RegistroFicha);
+    return lineas;
+}
+
+ArchivoExamen::ArchivoExamen(const Lineas& lineas, int cantOpciones)
+    : m_lineas(lineas), m_cantOpciones(cantOpciones)
+{}
+
+bool ArchivoExamen::EncabezadoValido() const
+{
+    return !m_lineas.empty() && m_lineas.front() == Encabezado;
+}
+
+const std::string& ArchivoExamen::Siguiente()
+{
+    if (m_siguiente >= m_lineas.size()) {
+        throw ErrorTalvori(Utf8ACp1252("El archivo de examen termina antes de tiempo (línea ") +
+                           EnteroATexto(static_cast<long long>(m_siguiente) + 1) + ").");
+    }
+    return m_lineas[m_siguiente++];
+}
+
+int ArchivoExamen::SiguienteEntero()
+{
+    return EnteroObligatorio(Siguiente());
+}
+
+void ArchivoExamen::LeeCabecera()
+{
+    m_siguiente = 1;
+    m_total = SiguienteEntero();
+    m_permutaReactivos = Siguiente() == "true";
+    m_permutaOpciones = Siguiente() == "true";
+}
+
+bool ArchivoExamen::CabenPosiciones() const
+{
+    const long long porPosicion = 4LL + std::max(m_cantOpciones, 0);
+    const long long necesarias = static_cast<long long>(std::max(m_total, 0)) * porPosicion + 3;
+    return static_cast<long long>(m_lineas.size() - m_siguiente) >= necesarias;
+}
+
+TPermutaRec ArchivoExamen::LeePosicion(std::string& textoVersion)
+{
+    TPermutaRec registro;
+    Siguiente(); // the position number is not checked
+    registro.NumReactivo = SiguienteEntero();
+    registro.Opciones.reserve(static_cast<std::size_t>(std::max(m_cantOpciones, 0)));
+    for (int k = 1; k <= m_cantOpciones; ++k) {
+        // Stored from 1, kept from 0; the subtraction is done wide so that INT_MIN cannot overflow.
+        const long long opcion = static_cast<long long>(SiguienteEntero()) - 1;
+        registro.Opciones.push_back(static_cast<int>(std::max<long long>(opcion, -1)));
+    }
+    registro.Respuesta = SiguienteEntero();
+    textoVersion = Siguiente();
+    registro.Version = EnteroObligatorio(textoVersion);
+    return registro;
+}
+
+ColaExamen ArchivoExamen::LeeCola()
+{
+    ColaExamen cola;
+    cola.Ficha = Siguiente();
+    cola.TipoExamen = Siguiente();
+    cola.Tiempo = Siguiente();
+    if (m_siguiente < m_lineas.size()) {
+        cola.RegistroFicha = Siguiente();
+    }
+    return cola;
+}
+
+} // namespace talvori

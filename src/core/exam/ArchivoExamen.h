@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/datafiles/Lineas.h"
+#include "core/exam/TPermutaRec.h"
+
+#include <cstddef>
+#include <string>
+
+namespace talvori {
+
+class TPermuta;
+
+// The candidate's identification kept after the positions of an exam file.
+struct ColaExamen
+{
+    std::string Ficha;
+    std::string TipoExamen;
+    std::string Tiempo;
+    std::string RegistroFicha; // empty when the file has no fourth trailer line
+};
+
+// The lines of an exam file: "Ver 1.0 Permutaciones", the position count, the two shuffle flags,
+// 4 + CantOpciones lines per position and a trailer of four lines. Writing builds them from a
+// sheet; reading walks them in order, raising an ErrorTalvori at a line that is missing or not
+// an integer.
+class ArchivoExamen final
+{
+public:
+    static constexpr const char* Encabezado = "Ver 1.0 Permutaciones";
+
+    static Lineas Arma(const TPermuta& hoja, const ColaExamen& cola);
+
+    ArchivoExamen(const Lineas& lineas, int cantOpciones);
+
+    // Line 1 is exactly the header (letter case included).
+    bool EncabezadoValido() const;
+    // Lines 2 to 4: the position count and the two flags ("true" or anything else).
+    void LeeCabecera();
+    int Total() const { return m_total; }
+    bool PermutaReactivos() const { return m_permutaReactivos; }
+    bool PermutaOpciones() const { return m_permutaOpciones; }
+    // The file holds every position record and the three trailer lines its count promises.
+    bool CabenPosiciones() const;
+    // The next position record; textoVersion receives its version line as written.
+    TPermutaRec LeePosicion(std::string& textoVersion);
+    // Three trailer lines and the record line when present.
+    ColaExamen LeeCola();
+
+private:
+    const std::string& Siguiente();
+    int SiguienteEntero();
+
+    const Lineas& m_lineas;
+    std::size_t m_siguiente = 0;
+    int m_cantOpciones = 0;
+    int m_total = 0;
+    bool m_permutaReactivos = false;
+    bool m_permutaOpciones = false;
+};
+
+} // namespace talvori

@@ -1,0 +1,45 @@
+#include "core/exam/GeneradorReloj.h"
+
+#include <chrono>
+
+namespace talvori {
+
+namespace {
+
+std::uint64_t SemillaDelReloj()
+{
+    // Two reseeds within one clock tick must not repeat the sequence: mix in a counter.
+    static std::uint64_t contador = 0;
+    const auto ahora = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(ahora) ^ (++contador * 0x9E3779B97F4A7C15ULL);
+}
+
+} // namespace
+
+GeneradorReloj::GeneradorReloj() : m_motor(SemillaDelReloj())
+{}
+
+GeneradorReloj::GeneradorReloj(std::uint64_t semillaFija)
+    : m_motor(semillaFija), m_semillaFija(semillaFija), m_usaReloj(false)
+{}
+
+void GeneradorReloj::Reinicia()
+{
+    if (m_usaReloj) {
+        m_motor.seed(SemillaDelReloj());
+        return;
+    }
+    // Each restart of a fixed-seed generator gets its own, repeatable sequence.
+    std::seed_seq semillas{m_semillaFija, ++m_reinicios};
+    m_motor.seed(semillas);
+}
+
+int GeneradorReloj::Entero(int n)
+{
+    if (n <= 1) {
+        return 0;
+    }
+    return std::uniform_int_distribution<int>(0, n - 1)(m_motor);
+}
+
+} // namespace talvori

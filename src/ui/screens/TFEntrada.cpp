@@ -1,0 +1,574 @@
+#include "ui/screens/TFEntrada.h"
+
+#include "core/datafiles/ArchivoAtomico.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/LineasPlanas.h"
+#include "core/datafiles/Mensajes.h"
+#include "core/datafiles/ResuelveArchivo.h"
+#include "core/settings/SoloLeeIni.h"
+#include "core/startup/DatosExamen.h"
+#include "core/startup/ExamenEnPantalla.h"
+#include "core/startup/LineasDeFicha.h"
+#include "core/startup/Llave.h"
+#include "core/startup/PreparaCarpetas.h"
+#include "core/startup/PreparacionExamen.h"
+#include "core/startup/RegistroNuevo.h"
+#include "core/startup/ReglasDeCaptura.h"
+#include "platform/CargaRecurso.h"
+#include "platform/CarpetaDelPrograma.h"
+#include "platform/CarpetaEspecial.h"
+#include "platform/FondoConForma.h"
+#include "platform/RelojDeArena.h"
+#include "platform/TerminaPrograma.h"
+#include "platform/TextoQt.h"
+#include "ui/controls/AjustesVisor.h"
+#include "ui/controls/FiltroDeCaracteres.h"
+#include "ui/controls/TBtnCool.h"
+#include "ui/controls/VisorHtml.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+namespace talvori {
+
+namespace {
+
+constexpr int Ancho = 637;
+constexpr int Alto = 479;
+const QColor ColorVentana(81, 96, 115);
+const QColor Aqua(0, 255, 255);
+const QColor Lima(0, 255, 0);
+const QColor Plata(192, 192, 192);
+
+QFont Arial(int pixeles, bool negrita = false)
+{
+    QFont letra(QStringLiteral("Liberation Sans"));
+    letra.setPixelSize(pixeles);
+    letra.setBold(negrita);
+    return letra;
+}
+
+QString Texto(const std::string& cp1252)
+{
+    return Cp1252AQString(cp1252);
+}
+
+QImage TiraDeBotones()
+{
+    QImage tira;
+    CargaRecurso(tira, "BOTONES_CIRCULARES");
+    return tira;
+}
+
+TBtnCool* Boton(QWidget* padre, int x, int y, const QString& caption, const QFont& letra, const QColor& color,
+                int xText, int yText)
+{
+    auto* boton = new TBtnCool(padre);
+    boton->setGeometry(x, y, 42, 42);
+    boton->setCaption(caption);
+    boton->setFont(letra);
+    boton->setColorFont(color);
+    boton->setXText(xText);
+    boton->setYText(yText);
+    return boton;
+}
+
+QLabel* Etiqueta(QWidget* padre, int x, int y, const QString& texto, const QColor& color, const QFont& letra)
+{
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->move(x, y);
+    etiqueta->setFont(letra);
+    QPalette paleta = etiqueta->palette();
+    paleta.setColor(QPalette::WindowText, color);
+    etiqueta->setPalette(paleta);
+    etiqueta->setAttribute(Qt::WA_TranslucentBackground);
+    etiqueta->adjustSize();
+    return etiqueta;
+}
+
+// The captions of the three right-hand labels: fixed boxes, centred.
+QLabel* EtiquetaDeBoton(QWidget* padre, int y, const QString& texto)
+{
+    QLabel* etiqueta = Etiqueta(padre, 503, y, texto, Lima, Arial(13, true));
+    etiqueta->setFixedSize(75, 19);
+    etiqueta->setAlignment(Qt::AlignCenter);
+    return etiqueta;
+}
+
+VisorHtml* Visor(QWidget* padre, const char* nombre, QRect lugar)
+{
+    auto* visor = new VisorHtml(padre);
+    visor->setObjectName(QLatin1String(nombre));
+    AplicaAjustesVisor(*visor, PantallaVisor::Entrada, nombre);
+    visor->setGeometry(lugar);
+    return visor;
+}
+
+void CentraEnPantalla(QWidget& ventana)
+{
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        ventana.move(pantalla->availableGeometry().center() - ventana.rect().center());
+    }
+}
+
+bool RechazadoEnFicha(char caracter)
+{
+    return !FichaSegura(std::string_view(&caracter, 1));
+}
+
+} // namespace
+
+TFEntrada::TFEntrada(QWidget* parent) : TFEntrada(CarpetaDelPrograma(), parent)
+{}
+
+TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* parent)
+    : QWidget(parent), m_carpetaPrograma(carpetaPrograma)
+{
+    CreaControles();
+    auto reloj = std::make_unique<RelojDeArena>();
+    SoloLeeIni();
+    m_carpetasListas = PreparaCarpetasDeTrabajo();
+    if (!m_mensajeInicio.empty()) {
+        m_relojInicio = std::move(reloj); // the hourglass stays until the program ends
+    }
+}
+
+bool TFEntrada::PreparaCarpetasDeTrabajo()
+{
+    const std::string aviso =
+        PreparaCarpetas(m_carpetaPrograma, CarpetaEspecial(true), m_datos.Configuracion);
+    if (!aviso.empty()) {
+        MuestraMensaje(TipoMensaje::Advertencia, aviso);
+    }
+    return aviso.empty();
+}
+
+TFEntrada::~TFEntrada() = default;
+
+void TFEntrada::CreaControles()
+{
+    setObjectName(QStringLiteral("FEntrada"));
+    setWindowTitle(QStringLiteral("Demo Oficial del TALVORI"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(Ancho, Alto);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, ColorVentana);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+    CentraEnPantalla(*this);
+
+    image1 = new FondoConForma(this);
+    image1->setObjectName(QStringLiteral("image1"));
+    QImage fondo;
+    QImage mascara;
+    if (CargaRecurso(fondo, "FONDO_ENTRADA_JPG")) {
+        image1->PonFondo(fondo);
+    }
+    if (CargaRecurso(mascara, "FONDO_ENTRADA_MASCARA")) {
+        image1->PonMascara(mascara);
+    }
+    image1->setGeometry(0, 0, Ancho, Alto);
+
+    edtFicha = new QLineEdit(this);
+    edtFicha->setObjectName(QStringLiteral("edtFicha"));
+    edtFicha->setGeometry(24, 29, 73, 25);
+    edtFicha->setMaxLength(LargoMaximoFicha);
+    edtFicha->setFont(Arial(13));
+    edtFicha->setToolTip(QStringLiteral("No. Ficha"));
+    edtFicha->setValidator(new FiltroDeCaracteres(RechazadoEnFicha, edtFicha));
+    edtFicha->installEventFilter(this);
+    QPalette paletaFicha = edtFicha->palette();
+    paletaFicha.setColor(QPalette::Text, Qt::black);
+    paletaFicha.setColor(QPalette::Base, Qt::white);
+    edtFicha->setPalette(paletaFicha);
+
+    const QImage tira = TiraDeBotones();
+    BtnBusca = Boton(this, 112, 24, QStringLiteral("..."), Arial(16, true), Qt::white, 13, 5);
+    BtnBusca->setObjectName(QStringLiteral("BtnBusca"));
+    BtnBusca->setBotones(tira);
+
+    Visor = talvori::Visor(this, "Visor", QRect(19, 72, 462, 113));
+    lblNombre = Etiqueta(this, 28, 80, QStringLiteral("Nombre :"), Plata, Arial(13, true));
+    lblNombre->setObjectName(QStringLiteral("lblNombre"));
+    edtNombre = new QLineEdit(this);
+    edtNombre->setObjectName(QStringLiteral("edtNombre"));
+    edtNombre->setGeometry(28, 100, 437, 21);
+    edtNombre->setMaxLength(LargoMaximoNombre);
+    edtNombre->setFont(Arial(13));
+    edtNombre->setValidator(new FiltroDeCaracteres(CaracterRechazadoEnNombre, edtNombre));
+    edtNombre->setEnabled(false);
+    lblCarrera = Etiqueta(this, 28, 130, QStringLiteral("Carrera :"), Plata, Arial(13, true));
+    lblCarrera->setObjectName(QStringLiteral("lblCarrera"));
+    cbCarrera = new QComboBox(this);
+    cbCarrera->setObjectName(QStringLiteral("cbCarrera"));
+    cbCarrera->setGeometry(28, 150, 437, 22);
+    cbCarrera->setFont(Arial(13));
+    cbCarrera->setEnabled(false);
+
+    // The shown record covers the registration controls, which appear when it is hidden.
+    Visor->raise();
+    VisorInst = talvori::Visor(this, "VisorInst", QRect(19, 184, 462, 169));
+    Visor1 = talvori::Visor(this, "Visor1", QRect(19, 352, 462, 104));
+    Visor2 = talvori::Visor(this, "Visor2", QRect(18, 17, 463, 441));
+    Visor2->hide();
+
+    lblContinuar = EtiquetaDeBoton(this, 184, QStringLiteral("Continuar"));
+    lblContinuar->setObjectName(QStringLiteral("lblContinuar"));
+    BtnInicia = Boton(this, 588, 171, QString(QChar(0x263A)), Arial(24), Aqua, 13, 11);
+    BtnInicia->setObjectName(QStringLiteral("BtnInicia"));
+    // The face symbols stand for Wingdings' "J" and "L", whose glyphs filled the place at 13,11;
+    // the Unicode ones are drawn centred so that they sit where those did.
+    BtnInicia->setCentraTexto(true);
+    BtnInicia->setBotones(tira);
+    lblContinuar->hide();
+    BtnInicia->hide();
+    LblTutor = EtiquetaDeBoton(this, 224, QStringLiteral("Tutor"));
+    LblTutor->setObjectName(QStringLiteral("LblTutor"));
+    BtnTutor = Boton(this, 587, 209, QStringLiteral("?"), Arial(15, true), Aqua, 15, 11);
+    BtnTutor->setObjectName(QStringLiteral("BtnTutor"));
+    LblTutor->hide();
+    BtnTutor->hide();
+    lblSalir = EtiquetaDeBoton(this, 260, QStringLiteral("Salir"));
+    lblSalir->setObjectName(QStringLiteral("lblSalir"));
+    BtnSalir = Boton(this, 587, 252, QString(QChar(0x2639)), Arial(24), Aqua, 13, 11);
+    BtnSalir->setObjectName(QStringLiteral("BtnSalir"));
+    BtnSalir->setCentraTexto(true);
+    // The three right-hand buttons share the continue button's pictures.
+    BtnTutor->setBotones(BtnInicia->Botones());
+    BtnSalir->setBotones(BtnInicia->Botones());
+    Label1 = Etiqueta(this, 604, 388, QStringLiteral("2018"), Plata, Arial(11));
+
+    connect(edtFicha, &QLineEdit::textChanged, this, [this] { edtFichaChange(); });
+    connect(edtNombre, &QLineEdit::textChanged, this, [this] { edtNombreChange(); });
+    connect(cbCarrera, &QComboBox::currentIndexChanged, this, [this] { edtNombreChange(); });
+    // The buttons act on the release of any mouse button.
+    connect(BtnBusca, &TBtnCool::MouseUp, this, [this] { BuscaFicha(); });
+    connect(BtnInicia, &TBtnCool::MouseUp, this, [this] { Continua(); });
+    connect(BtnTutor, &TBtnCool::MouseUp, this, [this] { BtnTutorMouseUp(); });
+    connect(BtnSalir, &TBtnCool::MouseUp, this, [this] { BtnSalirMouseUp(); });
+}
+
+void TFEntrada::SoloLeeIni()
+{
+    TConfiguracion& c = m_datos.Configuracion;
+    m_mensajeInicio = talvori::SoloLeeIni(m_carpetaPrograma, c);
+    if (!c.ConfiguracionLeida) {
+        return; // no settings file: the design captions stay
+    }
+    PonEtiquetas();
+    Visor1->LoadFromLines({c.Leyenda});
+}
+
+void TFEntrada::PonEtiquetas()
+{
+    const TConfiguracion& c = m_datos.Configuracion;
+    lblNombre->setText(Texto(c.EtiquetaNombre));
+    lblNombre->adjustSize();
+    lblCarrera->setText(Texto(c.EtiquetaCarrera));
+    lblCarrera->adjustSize();
+    lblContinuar->setText(Texto(c.EtiquetaContinuar));
+    LblTutor->setText(Texto(c.EtiquetaTutor));
+    lblSalir->setText(Texto(c.EtiquetaSalir));
+}
+
+void TFEntrada::setExamenEnPantalla(std::unique_ptr<ExamenEnPantalla> examen)
+{
+    m_examen = std::move(examen);
+}
+
+void TFEntrada::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (!m_activado) {
+        // After the window is on screen, as the first activation came after the first paint.
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+}
+
+void TFEntrada::FormActivate()
+{
+    if (m_activado) {
+        return;
+    }
+    m_activado = true;
+    if (!m_mensajeInicio.empty()) {
+        MuestraMensaje(TipoMensaje::Error, m_mensajeInicio);
+        TerminaPrograma();
+        return;
+    }
+    if (!m_carpetasListas) {
+        TerminaPrograma(); // the warning was shown when the folders were prepared
+        return;
+    }
+    try {
+        VaciaIni();
+        VisorInst->LoadFromLines({m_datos.Configuracion.Letreros[1]});
+    } catch (const ErrorTalvori& error) {
+        MuestraMensaje(TipoMensaje::Error, error.what());
+    }
+}
+
+void TFEntrada::VaciaIni()
+{
+    const TConfiguracion& c = m_datos.Configuracion;
+    for (TFichas* fichas : {&m_datos.Fichas1, &m_contenedor, &m_contenedor1}) {
+        fichas->setClave(c.Clave());
+    }
+    m_lista1.setClave(c.Clave());
+    m_lista2.setClave(c.Clave());
+    m_datos.Fichas1.setEncriptado(c.EncriptaFichas);
+    LblTutor->setVisible(c.Tutor);
+    BtnTutor->setVisible(c.Tutor);
+    if (c.Tutor) {
+        Visor2->LoadFromLines(LeeLineasPlanas(ResuelveArchivo(c.Carpetas.CarpetaDatos, "tutor.txt")));
+    }
+    if (m_examen) {
+        EntregaAjustes(c, c.CantReactivos,
+                       RutaArchivoBloques(c.Carpetas.CarpetaDatos, m_datos.Candidato.ArchivoBloques),
+                       m_examen->Permuta1(), m_examen->Reactivo1());
+        m_examen->setMinutosSinGrabar(0);
+    }
+}
+
+std::filesystem::path TFEntrada::ArchivoFichas() const
+{
+    return ResuelveArchivo(m_datos.Configuracion.Carpetas.CarpetaFichas, "vardeks2.exf");
+}
+
+bool TFEntrada::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == edtFicha && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            if (edtFicha->isReadOnly()) {
+                Continua();
+            } else {
+                BuscaFicha();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TFEntrada::edtFichaChange()
+{
+    const std::string ficha = QStringACp1252(edtFicha->text());
+    MuestraBotonContinuar(!ficha.empty() && ficha == m_datos.Fichas1.Campo(1));
+}
+
+void TFEntrada::MuestraBotonContinuar(bool mostrar)
+{
+    BtnInicia->setVisible(mostrar);
+    lblContinuar->setVisible(mostrar);
+}
+
+void TFEntrada::BuscaFicha()
+{
+    const std::filesystem::path archivo = ArchivoFichas();
+    std::error_code error;
+    if (!std::filesystem::exists(archivo, error)) {
+        GrabaArchivoAtomico(archivo, "");
+    }
+    const std::string ficha = QStringACp1252(edtFicha->text());
+    if (ficha.empty()) {
+        MuestraMensaje(TipoMensaje::Informacion, Utf8ACp1252("Teclea el número de ficha "));
+    } else if (m_datos.Fichas1.Busca(ficha, archivo)) {
+        MuestraFicha();
+    } else if (m_datos.Configuracion.PuedeCapturar) {
+        IniciaRegistro();
+    } else {
+        MuestraMensaje(TipoMensaje::Informacion, "No se encuentra la ficha. ");
+    }
+}
+
+void TFEntrada::MuestraFicha()
+{
+    const TConfiguracion& c = m_datos.Configuracion;
+    const Lineas lineas = LineasDeFicha(c, m_datos.Fichas1, m_contenedor, m_datos.Candidato);
+    edtFicha->setReadOnly(c.UnaFicha);
+    BtnBusca->setVisible(!c.UnaFicha);
+    Visor->LoadFromLines(lineas);
+    MuestraBotonContinuar(true);
+}
+
+void TFEntrada::IniciaRegistro()
+{
+    const TConfiguracion& c = m_datos.Configuracion;
+    m_continuarAntesDeRegistro = lblContinuar->text();
+    m_salirAntesDeRegistro = lblSalir->text();
+    lblContinuar->setText(QStringLiteral("Registrar"));
+    lblSalir->setText(QStringLiteral("Cancelar"));
+    edtFicha->setEnabled(false);
+    BtnBusca->hide();
+    edtNombre->setEnabled(true);
+    cbCarrera->setEnabled(true);
+    edtNombre->clear();
+    cbCarrera->clear();
+
+    m_lista1 = TLista();
+    m_lista2 = TLista();
+    m_lista1.setClave(c.Clave());
+    m_lista2.setClave(c.Clave());
+    const std::string enlace = EnlaceDeCampo(c, c.PosEnlace);
+    if (enlace != "-") {
+        m_lista1.Carga(ResuelveArchivo(c.Carpetas.CarpetaDatos, enlace));
+    }
+    // The companion list is the field after the linked one, when that field is linked too.
+    const std::string companero = EnlaceDeCampo(c, c.PosEnlace + 1);
+    if (c.PosEnlace < static_cast<int>(c.Enlaces.size()) && companero != "-") {
+        m_lista2.Carga(ResuelveArchivo(c.Carpetas.CarpetaDatos, companero));
+    }
+    if (c.SoloUnaCarrera) {
+        m_lista1.DejaSolo(c.CarreraFija);
+    }
+    if (m_lista1.Cantidad() == 0) {
+        cbCarrera->hide();
+    } else {
+        for (const std::string& nombre : m_lista1.Nombres()) {
+            cbCarrera->addItem(Texto(nombre));
+        }
+        cbCarrera->setCurrentIndex(-1);
+        cbCarrera->show();
+        if (c.SoloUnaCarrera) {
+            cbCarrera->setCurrentIndex(0);
+            cbCarrera->setEnabled(false);
+            cbCarrera->hide();
+            lblCarrera->hide();
+        }
+    }
+    Visor->hide();
+    MuestraBotonContinuar(false);
+    edtNombre->setFocus();
+}
+
+void TFEntrada::edtNombreChange()
+{
+    if (!edtNombre->isEnabled()) {
+        return; // only during registration
+    }
+    const bool conCarrera = !cbCarrera->isHidden() && cbCarrera->currentIndex() >= 0;
+    MuestraBotonContinuar(!edtNombre->text().isEmpty() &&
+                          (conCarrera || m_datos.Configuracion.SoloUnaCarrera));
+}
+
+void TFEntrada::RegistraFicha()
+{
+    TConfiguracion& c = m_datos.Configuracion;
+    bool registrado = false;
+    {
+        const RelojDeArena reloj;
+        repaint();
+        const int indice = cbCarrera->currentIndex();
+        std::optional<std::string> codigo;
+        std::optional<std::string> companero;
+        if (m_lista1.Cantidad() > 0) {
+            codigo = m_lista1.CodigoDe(indice);
+        }
+        if (m_lista2.Cantidad() > 0) {
+            companero = m_lista2.CodigoDe(indice);
+        }
+        const std::string registro =
+            ArmaRegistro(QStringACp1252(edtFicha->text()), QStringACp1252(edtNombre->text()), codigo,
+                         companero, FechaCorta(std::chrono::system_clock::now()));
+        registrado = m_datos.Fichas1.Agrega(registro, ArchivoFichas()) &&
+                     (c.NoGrabaNada || GrabaLlave(RutaLlave(), registro));
+    }
+    if (!registrado) {
+        MuestraMensaje(TipoMensaje::Error, "No se puede registrar los datos. ");
+        return;
+    }
+    TerminaRegistro();
+    edtFicha->setText(Texto(m_datos.Fichas1.Campo(1)));
+    c.CarreraFija = m_datos.Fichas1.Campo(3);
+    MuestraFicha();
+}
+
+// Back to searching after a registration, completed or cancelled.
+void TFEntrada::TerminaRegistro()
+{
+    lblContinuar->setText(m_continuarAntesDeRegistro);
+    lblSalir->setText(m_salirAntesDeRegistro);
+    edtNombre->setEnabled(false);
+    cbCarrera->setEnabled(false);
+    edtFicha->setEnabled(true);
+    BtnBusca->show();
+    Visor->show();
+    edtFicha->setFocus();
+}
+
+void TFEntrada::Continua()
+{
+    if (AyudaAbierta()) {
+        CierraAyuda();
+    } else if (!Visor->isHidden()) {
+        IniciaExamen();
+    } else {
+        RegistraFicha();
+    }
+}
+
+void TFEntrada::IniciaExamen()
+{
+    if (!m_examen) {
+        MuestraMensaje(TipoMensaje::Error, Utf8ACp1252("No se puede abrir el examen: falta su pantalla. "));
+        return;
+    }
+    PreparacionExamen(m_datos, *m_examen).IniciaExamen();
+}
+
+bool TFEntrada::AyudaAbierta() const
+{
+    return !Visor2->isHidden();
+}
+
+void TFEntrada::BtnTutorMouseUp()
+{
+    if (AyudaAbierta()) {
+        return;
+    }
+    m_visiblesAntesDeAyuda = {!lblContinuar->isHidden(), !LblTutor->isHidden(), !lblSalir->isHidden(),
+                              !BtnInicia->isHidden(),    !BtnTutor->isHidden(), !BtnSalir->isHidden()};
+    lblContinuar->hide();
+    LblTutor->hide();
+    BtnInicia->hide();
+    BtnTutor->hide();
+    Visor2->show();
+    Visor2->raise();
+    m_salirAntesDeAyuda = lblSalir->text();
+    lblSalir->setText(QStringLiteral("Cerrar"));
+}
+
+void TFEntrada::CierraAyuda()
+{
+    const std::array<QWidget*, 6> controles = {lblContinuar, LblTutor, lblSalir,
+                                               BtnInicia,    BtnTutor, BtnSalir};
+    for (std::size_t i = 0; i < controles.size(); ++i) {
+        controles[i]->setVisible(m_visiblesAntesDeAyuda[i]);
+    }
+    Visor2->hide();
+    lblSalir->setText(m_salirAntesDeAyuda);
+}
+
+void TFEntrada::BtnSalirMouseUp()
+{
+    if (AyudaAbierta()) {
+        CierraAyuda();
+    } else if (!Visor->isHidden()) {
+        TerminaPrograma();
+    } else {
+        TerminaRegistro();
+        MuestraBotonContinuar(false);
+    }
+}
+
+} // namespace talvori

@@ -1,0 +1,266 @@
+#include "ui/screens/TFResult.h"
+
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/LineasPlanas.h"
+#include "core/datafiles/Mensajes.h"
+#include "core/exam/TPermuta.h"
+#include "core/results/CalificacionResultados.h"
+#include "core/results/DatosResultado.h"
+#include "core/results/HojaImpresion.h"
+#include "core/startup/DatosDelPrograma.h"
+#include "platform/CargaRecurso.h"
+#include "platform/RelojDeArena.h"
+#include "platform/SalidaImpresora.h"
+#include "platform/TerminaPrograma.h"
+#include "ui/controls/AjustesVisor.h"
+#include "ui/controls/BotonRapido.h"
+#include "ui/controls/VisorHtml.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace talvori {
+
+namespace {
+
+constexpr int Ancho = 540;
+constexpr int Alto = 460;
+
+VisorHtml* CreaVisor(QWidget* padre, const char* nombre, const QRect& lugar)
+{
+    auto* visor = new VisorHtml(padre);
+    visor->setObjectName(QString::fromLatin1(nombre));
+    visor->setGeometry(lugar);
+    AplicaAjustesVisor(*visor, PantallaVisor::Resultados, nombre);
+    return visor;
+}
+
+} // namespace
+
+TFResult::TFResult(const DatosDelPrograma& datos, TPermuta& permuta, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_datos(datos), m_permuta(permuta)
+{
+    setObjectName(QStringLiteral("FResult"));
+    setWindowTitle(QStringLiteral("Resultados"));
+    setFixedSize(Ancho, Alto);
+    CreaControles();
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        move(pantalla->availableGeometry().center() - rect().center());
+    }
+}
+
+void TFResult::CreaControles()
+{
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, Ancho, Alto);
+    VisorResult = CreaVisor(this, "VisorResult", QRect(19, 20, 502, 382));
+    VisorLeyenda = CreaVisor(this, "VisorLeyenda", QRect(19, 402, 381, 39));
+
+    SalirExamenBtn = new BotonRapido(this);
+    SalirExamenBtn->setObjectName(QStringLiteral("SalirExamenBtn"));
+    SalirExamenBtn->setGeometry(411, 415, 116, 36);
+    SalirExamenBtn->setText(QStringLiteral("Cerrar"));
+    SalirExamenBtn->setColorCara(Qt::red);
+    SalirExamenBtn->setColorTexto(Qt::white);
+    SalirExamenBtn->setColorEfecto(Qt::black);
+    QFont letra(QStringLiteral("Liberation Sans"));
+    letra.setPixelSize(16);
+    letra.setBold(true);
+    SalirExamenBtn->setFont(letra);
+    connect(SalirExamenBtn, &BotonRapido::clicked, this, &TFResult::SalirExamenBtnClick);
+
+    // The window sees every key before its controls, whichever of them has the focus.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        control->installEventFilter(this);
+    }
+}
+
+void TFResult::MuestraResultados()
+{
+    m_contenido = Contenido::Resultados;
+    m_cerrando = false;
+    const RelojDeArena reloj;
+    try {
+        LlenaResultados();
+    } catch (const std::exception&) {
+        // A missing or malformed score table or a failed save ends the filling at its step,
+        // silently; the screen shows what was loaded before and is still shown.
+    }
+}
+
+void TFResult::LlenaResultados()
+{
+    const TConfiguracion& configuracion = m_datos.Configuracion;
+    CalificaResultados(m_permuta, configuracion, m_datos.Candidato.Calificacion);
+    VisorResult->LoadFromLines(ReporteResultados(m_permuta, configuracion));
+    VisorLeyenda->LoadFromLines({configuracion.Letreros[3]});
+    if (configuracion.Imprime) {
+        ImprimeResultados();
+    }
+    if (configuracion.GrabaResultRapido) {
+        GrabaResultado();
+    }
+}
+
+void TFResult::MuestraArchivo(const std::filesystem::path& ruta)
+{
+    // Whatever the viewers show, this screen now answers the exam's help button: closing it must
+    // return to the exam, never end it.
+    m_contenido = Contenido::Archivo;
+    m_cerrando = false;
+    Lineas documento;
+    try {
+        documento = LeeLineasPlanas(ruta);
+    } catch (const ErrorTalvori&) {
+        return;
+    }
+    VisorResult->LoadFromLines(documento);
+    VisorLeyenda->LoadFromLines({m_datos.Configuracion.Letreros[4]});
+}
+
+void TFResult::GrabaResultado()
+{
+    try {
+        GrabaArchivoResultado(m_datos.Configuracion.Carpetas.CarpetaResultados, m_permuta,
+                              DatosDelCandidato());
+    } catch (const std::exception&) {
+        // Not reported; the atomic write leaves no half-written file.
+    }
+}
+
+void TFResult::ImprimeResultados()
+{
+    if (!EnviaHoja()) {
+        MuestraMensaje(TipoMensaje::Error, "No se puede imprimir a: " + ArchImp());
+    }
+}
+
+bool TFResult::EnviaHoja()
+{
+    const TConfiguracion& configuracion = m_datos.Configuracion;
+    std::string texto;
+    try {
+        texto = TextoImpresion(ComponeHojaResultados(configuracion, m_permuta, DatosDelCandidato()));
+    } catch (const ErrorTalvori&) {
+        return false; // a layout line whose column, row or kind is not a number
+    }
+    if (configuracion.ImpDefault) {
+        const auto predeterminada = ImpresoraPredeterminada();
+        if (!predeterminada) {
+            return false;
+        }
+        m_impresoraElegida = *predeterminada;
+    }
+    return EnviaTexto(ArchImp(), texto);
+}
+
+std::string TFResult::ArchImp() const
+{
+    return m_impresoraElegida ? *m_impresoraElegida : m_datos.Configuracion.ArchImp;
+}
+
+DatosResultado TFResult::DatosDelCandidato() const
+{
+    return DatosResultado{m_datos.Fichas1.Registro(), m_datos.Candidato.NombreCarrera,
+                          m_datos.Configuracion.PosicionCalif, FechaDeHoy()};
+}
+
+void TFResult::SalirExamenBtnClick()
+{
+    Cierra();
+}
+
+void TFResult::Cierra()
+{
+    if (m_cerrando) {
+        return;
+    }
+    m_cerrando = true;
+    if (m_contenido == Contenido::Archivo) {
+        accept();
+        return;
+    }
+    TerminaPrograma();
+}
+
+bool TFResult::TeclaCierra(const QKeyEvent& evento)
+{
+    if (evento.isAutoRepeat()) {
+        return false;
+    }
+    if (evento.type() == QEvent::KeyPress) {
+        m_teclasAbajo.insert(evento.key());
+        return false;
+    }
+    // A key held down when the screen appeared (the last answer, the exit confirmation) must not
+    // close it the moment the candidate lets go.
+    return evento.type() == QEvent::KeyRelease && m_teclasAbajo.erase(evento.key()) > 0;
+}
+
+bool TFResult::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
+        if (TeclaCierra(static_cast<const QKeyEvent&>(*evento))) {
+            Cierra();
+        }
+        // The keys belong to the window: no viewer scrolls or selects by them, and Escape does
+        // not leave the screen some other way.
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TFResult::keyPressEvent(QKeyEvent* evento)
+{
+    TeclaCierra(*evento);
+}
+
+void TFResult::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (TeclaCierra(*evento)) {
+        Cierra();
+    }
+}
+
+// The backdrop is decoded when the window is first shown: the window is made while the program
+// starts, long before any result is ready.
+void TFResult::PonFondo()
+{
+    if (m_fondoPuesto) {
+        return;
+    }
+    m_fondoPuesto = true;
+    QImage fondo;
+    try {
+        if (CargaRecurso(fondo, "FONDO_RESULTADOS_JPG")) {
+            Image1->setPixmap(QPixmap::fromImage(fondo));
+        }
+    } catch (const ErrorTalvori&) {
+        // A damaged picture leaves the window plain; the results are still shown.
+    }
+    VisorResult->SetSharedPalette(fondo);
+}
+
+void TFResult::showEvent(QShowEvent* evento)
+{
+    // Every showing can be closed once: the help document is shown again and again.
+    m_cerrando = false;
+    m_teclasAbajo.clear();
+    PonFondo();
+    QDialog::showEvent(evento);
+}
+
+void TFResult::closeEvent(QCloseEvent* evento)
+{
+    // Closed by the window system: after the results that still ends the program.
+    if (m_contenido == Contenido::Resultados && !m_cerrando) {
+        Cierra();
+    }
+    QDialog::closeEvent(evento);
+}
+
+} // namespace talvori

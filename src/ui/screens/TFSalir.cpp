@@ -1,0 +1,116 @@
+#include "ui/screens/TFSalir.h"
+
+#include "core/datafiles/ErrorTalvori.h"
+#include "platform/CargaRecurso.h"
+#include "platform/FondoConForma.h"
+#include "platform/Letras.h"
+#include "ui/controls/AjustesVisor.h"
+#include "ui/controls/TBtnCool.h"
+#include "ui/controls/VisorHtml.h"
+#include "ui/screens/TFExamen.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace talvori {
+
+namespace {
+
+TBtnCool* BotonRespuesta(QWidget* padre, const char* nombre, int izquierda, const QImage& tira,
+                         const QString& caption)
+{
+    auto* boton = new TBtnCool(padre);
+    boton->setObjectName(QLatin1String(nombre));
+    boton->setBotones(tira);
+    boton->setGeometry(izquierda, 48, 42, 42);
+    boton->setFont(LetraArial(13, true));
+    boton->setColorFont(QColor(0, 255, 255));
+    boton->setCaption(caption);
+    boton->setXText(12);
+    boton->setYText(12);
+    return boton;
+}
+
+} // namespace
+
+TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FSalir"));
+    setModal(true);
+    setFixedSize(279, 92);
+
+    m_co = new FondoConForma(this);
+    m_co->setObjectName(QStringLiteral("co"));
+    QImage fondo;
+    try {
+        CargaRecurso(fondo, "AVISO_SALIR_JPG");
+    } catch (const ErrorTalvori&) {
+        // A damaged picture leaves the window plain; the buttons still answer.
+    }
+    m_co->PonFondo(fondo);
+    m_co->setGeometry(0, 0, 279, 92);
+
+    const QImage& tira = examen.NOpc1().Botones();
+    m_btnTexto = BotonRespuesta(this, "BtnTexto", 99, tira, QStringLiteral("Si"));
+    m_btnImg = BotonRespuesta(this, "BtnImg", 149, tira, QStringLiteral("No"));
+    connect(m_btnTexto, &TBtnCool::Click, this, &TFSalir::BtnTextoClick);
+    connect(m_btnImg, &TBtnCool::Click, this, &TFSalir::BtnImgClick);
+
+    m_visor = new VisorHtml(this);
+    m_visor->setObjectName(QStringLiteral("visor"));
+    AplicaAjustesVisor(*m_visor, PantallaVisor::Salir, "visor");
+    m_visor->setGeometry(196, 48, 33, 25);
+    m_visor->SetSharedPalette(fondo);
+    m_visor->hide();
+}
+
+void TFSalir::showEvent(QShowEvent* evento)
+{
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        move(pantalla->geometry().center() - rect().center());
+    }
+    QDialog::showEvent(evento);
+}
+
+void TFSalir::keyPressEvent(QKeyEvent* evento)
+{
+    // The answer is taken on release; the dialog's own Enter and Esc on press would answer too soon.
+    evento->accept();
+}
+
+void TFSalir::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (evento->isAutoRepeat()) {
+        return;
+    }
+    m_tag = 0;
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_S:
+        m_tag = 1;
+        accept();
+        break;
+    case Qt::Key_Escape:
+    case Qt::Key_N:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFSalir::BtnTextoClick()
+{
+    m_tag = 1;
+    accept();
+}
+
+void TFSalir::BtnImgClick()
+{
+    reject();
+}
+
+} // namespace talvori

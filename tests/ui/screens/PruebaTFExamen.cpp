@@ -1,0 +1,814 @@
+#include "ExamenDePrueba.h"
+#include "apoyo/CapturaMensajes.h"
+#include "core/exam/GrabaRespuestas.h"
+#include "platform/FondoConForma.h"
+#include "platform/TerminaPrograma.h"
+#include "ui/controls/TBtnCool.h"
+#include "ui/controls/TNmalla.h"
+#include "ui/controls/VisorHtml.h"
+#include "ui/screens/TFExamen.h"
+#include "ui/screens/TFResult.h"
+#include "ui/screens/TFSalir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace talvori;
+using pruebas::CapturaMensajes;
+using pruebas::ExamenDePrueba;
+
+namespace {
+
+class TFExamenPrueba : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_anterior = CambiaTerminador([this] { ++m_terminaciones; });
+        Abre();
+    }
+    void TearDown() override { CambiaTerminador(std::move(m_anterior)); }
+
+    void Abre()
+    {
+        m_examen = m_fixture->CreaPantalla();
+        m_salir = std::make_unique<TFSalir>(*m_examen);
+        m_examen->setPantallaSalida(m_salir.get());
+        m_examen->AbreExamen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_examen.get()));
+        m_examen->grab(); // the grid takes keys and clicks only after its first full paint
+    }
+
+    template <class T> T* Control(const char* nombre) const
+    {
+        T* control = m_examen->findChild<T*>(QLatin1String(nombre));
+        EXPECT_NE(control, nullptr) << nombre;
+        return control;
+    }
+    TBtnCool* Opcion(int k) const { return m_examen->findChild<TBtnCool*>(QStringLiteral("NOpc%1").arg(k)); }
+    QString Texto(const char* etiqueta) const { return Control<QLabel>(etiqueta)->text(); }
+    int Mostrada() const { return Texto("lblSel").toInt(); }
+    TNmalla& Malla() const { return m_examen->Nmalla1(); }
+    bool Visible(const char* nombre) const { return !Control<QWidget>(nombre)->isHidden(); }
+
+    void Tecla(Qt::Key tecla, const QString& texto = {})
+    {
+        QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(m_examen.get(), &pulsa);
+        QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(m_examen.get(), &suelta);
+    }
+    void Letra(char letra)
+    {
+        Tecla(static_cast<Qt::Key>(Qt::Key_A + (std::tolower(letra) - 'a')), QString(QLatin1Char(letra)));
+    }
+    // Goes to position p from the start of a fresh exam with Right.
+    void VeA(int p)
+    {
+        while (Mostrada() != p && Mostrada() < ExamenDePrueba::Posiciones) {
+            Tecla(Qt::Key_Right);
+        }
+        ASSERT_EQ(Mostrada(), p);
+    }
+    void ClicCelda(int n)
+    {
+        const QPoint centro((n - 1) % Malla().Columnas() * Malla().AnchoBoton() + 5,
+                            (n - 1) / Malla().Columnas() * Malla().LargoBoton() + 5);
+        QTest::mouseClick(&Malla(), Qt::LeftButton, Qt::NoModifier, centro);
+    }
+    void ClicOpcion(int k, Qt::MouseButton boton = Qt::LeftButton)
+    {
+        QTest::mouseClick(Opcion(k), boton, Qt::NoModifier, QPoint(21, 21));
+    }
+    // Answers the exit confirmation with a key once it shows.
+    void ContestaSalida(Qt::Key tecla)
+    {
+        QTimer::singleShot(0, m_salir.get(), [this, tecla] {
+            QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier);
+            QApplication::sendEvent(m_salir.get(), &suelta);
+        });
+    }
+    bool ArchivoGrabado() const
+    {
+        return std::filesystem::exists(m_fixture->Resultados() / "0000000042.dat");
+    }
+    int MinutosDelArchivo() const
+    {
+        TPermuta leida = pruebas::HojaEnOrden(1);
+        leida.setClave(pruebas::ClavePrueba);
+        return leida.LeeExamen(m_fixture->Resultados() / "0000000042.dat") ? std::stoi(leida.Tiempo()) : -1;
+    }
+
+    std::unique_ptr<ExamenDePrueba> m_fixture = std::make_unique<ExamenDePrueba>();
+    std::unique_ptr<TFExamen> m_examen;
+    std::unique_ptr<TFSalir> m_salir;
+    CapturaMensajes m_mensajes;
+    Terminador m_anterior;
+    int m_terminaciones = 0;
+};
+
+// --- Opening and presenting ---
+
+TEST_F(TFExamenPrueba, AlAbrirMuestraElTextoDeInicioYElRelojParado)
+{
+    EXPECT_EQ(Texto("Lreloj"), QStringLiteral("00:00:00"));
+    EXPECT_EQ(Texto("LFicha"), QStringLiteral("0000000042"));
+    EXPECT_FALSE(m_examen->RelojCorriendo());
+    EXPECT_NE(Control<VisorHtml>("Visor")->Texto().find("Para iniciar, presiona uno de los botones"),
+              std::string::npos);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_FALSE(Opcion(k)->isEnabled());
+    }
+    EXPECT_FALSE(m_examen->HayPregunta());
+}
+
+TEST_F(TFExamenPrueba, ElPanelQuedaCentradoYCadaControlEnSuLugar)
+{
+    const QWidget* panel = Control<QWidget>("Panel1");
+    EXPECT_EQ(panel->size(), QSize(639, 513));
+    EXPECT_EQ(panel->pos(), QPoint(m_examen->width() / 2 - 320, m_examen->height() / 2 - 270));
+    const struct
+    {
+        const char* nombre;
+        QRect lugar;
+    } lugares[] = {
+        {"Visor", {27, 10, 310, 159}},
+        {"VOpc1", {63, 168, 274, 70}},
+        {"VOpc5", {63, 430, 274, 35}},
+        {"NOpc1", {20, 167, 42, 42}},
+        {"NOpc5", {20, 424, 42, 42}},
+        {"lblSel", {501, 432, 36, 14}},
+        {"Lreloj", {552, 432, 61, 25}},
+        {"LFicha", {512, 451, 99, 22}},
+        {"BtnTexto", {364, 429, 42, 42}},
+        {"BtnImg", {406, 429, 42, 42}},
+        {"BtnAudio", {448, 429, 42, 42}},
+        {"VisorTexto", {364, 9, 260, 383}},
+        {"Shape3", {368, 392, 257, 17}},
+        {"ColorTexto2Btn", {384, 392, 22, 19}},
+        {"PregAntBtn", {16, 480, 161, 25}},
+        {"PregSigBtn", {184, 480, 161, 25}},
+        {"SalirExamenBtn", {360, 480, 273, 25}},
+        {"BtnCool1", {621, 1, 16, 16}},
+    };
+    for (const auto& l : lugares) {
+        EXPECT_EQ(Control<QWidget>(l.nombre)->geometry(), l.lugar) << l.nombre;
+    }
+    EXPECT_EQ(Malla().pos(), QPoint(369, 11));
+    // Shown, the panel has its classic backdrop, decoded at the first showing.
+    EXPECT_EQ(Control<FondoConForma>("Image1")->Fondo().size(), QSize(640, 480));
+    // The eight round buttons share NOpc1's strip.
+    for (const char* nombre : {"NOpc3", "BtnTexto", "BtnAudio"}) {
+        EXPECT_EQ(Control<TBtnCool>(nombre)->Botones(), Opcion(1)->Botones()) << nombre;
+    }
+}
+
+TEST_F(TFExamenPrueba, EnterAlInicioMuestraLaPosicion1YArrancaElReloj)
+{
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Mostrada(), 1);
+    EXPECT_TRUE(m_examen->RelojCorriendo());
+    EXPECT_TRUE(m_examen->HayPregunta());
+    EXPECT_NE(Control<VisorHtml>("Visor")->Texto().find("Pregunta 1."), std::string::npos);
+    EXPECT_EQ(Control<VisorHtml>("VOpc3")->Texto(), "Pregunta 1 op 3");
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_TRUE(Opcion(k)->isEnabled());
+        EXPECT_FALSE(Opcion(k)->Selected());
+    }
+}
+
+TEST_F(TFExamenPrueba, ElClicEnUnaOpcionContestaYLaCeldaSeVeContestadaAlInstante)
+{
+    ClicCelda(10);
+    const QImage antes = Malla().Lienzo().copy();
+    ClicOpcion(2);
+    ClicOpcion(3, Qt::RightButton);
+    EXPECT_TRUE(Opcion(3)->Selected());
+    EXPECT_EQ(Opcion(3)->ColorFont(), QColor(Qt::black));
+    EXPECT_FALSE(Opcion(2)->Selected());
+    EXPECT_EQ(Opcion(2)->ColorFont(), QColor(Qt::white));
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(10), 3);
+    EXPECT_EQ(Malla().Valores()[9], "3");
+    // The cell was drawn again at once: its number turned from the unanswered colour to yellow.
+    EXPECT_NE(Malla().Lienzo(), antes);
+}
+
+TEST_F(TFExamenPrueba, LaTeclaCContestaComoElClic)
+{
+    ClicCelda(10);
+    Letra('C');
+    EXPECT_TRUE(Opcion(3)->Selected());
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(10), 3);
+    EXPECT_EQ(Malla().Valores()[9], "3");
+    Letra('e');
+    EXPECT_FALSE(Opcion(3)->Selected());
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(10), 5);
+    // Shown again, the answer is marked.
+    Tecla(Qt::Key_Left);
+    Tecla(Qt::Key_Right);
+    EXPECT_TRUE(Opcion(5)->Selected());
+    EXPECT_EQ(Opcion(5)->ColorFont(), QColor(Qt::black));
+}
+
+TEST_F(TFExamenPrueba, UnaLetraTrasElegirUnaCeldaSinPreguntaNoHaceNada)
+{
+    VeA(7);
+    ClicCelda(15); // beyond the 12 positions in use: CeldaPulsada becomes 0
+    EXPECT_EQ(Malla().CeldaPulsada(), 0);
+    Letra('c');
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(7), 0);
+    EXPECT_FALSE(Opcion(3)->Selected());
+}
+
+TEST_F(TFExamenPrueba, ElClicEnUnaCeldaMuestraSuPosicion)
+{
+    ClicCelda(9);
+    EXPECT_EQ(Mostrada(), 9);
+    EXPECT_TRUE(m_examen->RelojCorriendo());
+}
+
+// --- Navigation ---
+
+struct CasoNavegacion
+{
+    const char* nombre;
+    int desde; // 0: the start of the exam
+    Qt::Key tecla;
+    int llega;
+};
+
+class NavegacionPrueba : public TFExamenPrueba, public testing::WithParamInterface<CasoNavegacion>
+{};
+
+TEST_P(NavegacionPrueba, LlegaALaPosicion)
+{
+    const CasoNavegacion& c = GetParam();
+    if (c.desde > 0) {
+        VeA(c.desde);
+    }
+    Tecla(c.tecla);
+    EXPECT_EQ(Mostrada(), c.llega);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, NavegacionPrueba,
+                         testing::Values(CasoNavegacion{"DerechaAlInicio", 0, Qt::Key_Right, 1},
+                                         CasoNavegacion{"AbajoAlInicio", 0, Qt::Key_Down, 10},
+                                         CasoNavegacion{"IzquierdaAlInicio", 0, Qt::Key_Left, 0},
+                                         CasoNavegacion{"ArribaAlInicio", 0, Qt::Key_Up, 0},
+                                         CasoNavegacion{"IzquierdaEnLa1", 1, Qt::Key_Left, 1},
+                                         CasoNavegacion{"DerechaEnLaUltima", 12, Qt::Key_Right, 12},
+                                         CasoNavegacion{"AbajoSinCeldaDebajo", 3, Qt::Key_Down, 3},
+                                         CasoNavegacion{"ArribaDesdeLa11", 11, Qt::Key_Up, 1},
+                                         CasoNavegacion{"EnterRepiteLaActual", 9, Qt::Key_Enter, 9}),
+                         [](const testing::TestParamInfo<CasoNavegacion>& info) {
+                             return std::string(info.param.nombre);
+                         });
+
+TEST_F(TFExamenPrueba, LosBotonesDeNavegacionActuanComoLasFlechas)
+{
+    QTest::mouseClick(Control<QAbstractButton>("PregSigBtn"), Qt::LeftButton);
+    EXPECT_EQ(Mostrada(), 1);
+    QTest::mouseClick(Control<QAbstractButton>("PregSigBtn"), Qt::LeftButton);
+    EXPECT_EQ(Mostrada(), 2);
+    QTest::mouseClick(Control<QAbstractButton>("PregAntBtn"), Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>("PregAntBtn"), Qt::LeftButton);
+    EXPECT_EQ(Mostrada(), 1);
+}
+
+TEST_F(TFExamenPrueba, LaVentanaNoSeCierraYF1NoHaceNada)
+{
+    EXPECT_FALSE(m_examen->close());
+    EXPECT_TRUE(m_examen->isVisible());
+    Tecla(Qt::Key_F1);
+    EXPECT_EQ(Mostrada(), 0);
+    EXPECT_TRUE(m_mensajes.mensajes().empty());
+}
+
+// --- Reading aids ---
+
+TEST_F(TFExamenPrueba, ElTextoDeLecturaSeAbreConSusBotonesYEnterSoloLoCierra)
+{
+    VeA(2);
+    EXPECT_TRUE(Visible("VisorTexto"));
+    EXPECT_FALSE(Visible("Nmalla1"));
+    EXPECT_TRUE(Visible("ColorTexto1Btn"));
+    EXPECT_TRUE(Visible("Shape3"));
+    EXPECT_TRUE(Control<TBtnCool>("BtnTexto")->isEnabled());
+    const std::string texto = Control<VisorHtml>("VisorTexto")->Texto();
+    EXPECT_EQ(texto.rfind("<FONT SIZE=\"3\">\r\n<P><B>Lectura", 0), 0u) << texto;
+    EXPECT_EQ(Control<QPushButton>("ColorTexto3Btn")->toolTip(),
+              QString::fromUtf8("Cambiar el color y tamaño del texto"));
+
+    Tecla(Qt::Key_Return);
+    EXPECT_FALSE(Visible("VisorTexto"));
+    EXPECT_FALSE(Visible("ColorTexto1Btn"));
+    EXPECT_TRUE(Visible("Nmalla1"));
+    EXPECT_EQ(Mostrada(), 2);
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(Visible("VisorTexto")); // shown again
+    Letra('t');
+    EXPECT_FALSE(Visible("VisorTexto"));
+    Letra('T');
+    EXPECT_TRUE(Visible("VisorTexto"));
+    Tecla(Qt::Key_Right);
+    EXPECT_FALSE(Visible("VisorTexto"));
+    EXPECT_EQ(Mostrada(), 3);
+}
+
+TEST_F(TFExamenPrueba, LosBotonesDeColorCambianElTextoYSeRecuerdan)
+{
+    VeA(2);
+    QTest::mouseClick(Control<QPushButton>("ColorTexto1Btn"), Qt::LeftButton);
+    VisorHtml* visor = Control<VisorHtml>("VisorTexto");
+    EXPECT_EQ(visor->Texto().rfind("<FONT SIZE=4><P><B>Lectura", 0), 0u) << visor->Texto();
+    EXPECT_EQ(visor->ScrollBars(), VisorHtml::Barras::Vertical);
+    EXPECT_EQ(m_examen->TamanoTexto(), "4");
+    // Up and Down scroll the text and do not move in the grid.
+    visor->verticalScrollBar()->setValue(0);
+    const int maximo = visor->verticalScrollBar()->maximum();
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(Mostrada(), 2);
+    EXPECT_TRUE(Visible("VisorTexto"));
+    if (maximo > 0) {
+        EXPECT_GT(visor->verticalScrollBar()->value(), 0);
+    }
+    QTest::mouseClick(Control<QPushButton>("ColorTexto4Btn"), Qt::LeftButton);
+    EXPECT_EQ(visor->DefBackground(), QColor(234, 234, 234));
+    EXPECT_EQ(visor->DefFontColor(), QColor(Qt::black));
+    EXPECT_EQ(visor->ScrollBars(), VisorHtml::Barras::Ninguna);
+    EXPECT_EQ(m_examen->TamanoTexto(), "2");
+    // Without a scroll bar Down moves on; the next reading text keeps size 2.
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(Mostrada(), 12);
+    Tecla(Qt::Key_Up);
+    Tecla(Qt::Key_Left);
+    Tecla(Qt::Key_Left);
+    Tecla(Qt::Key_Right);
+    ASSERT_EQ(Mostrada(), 2);
+    EXPECT_EQ(visor->Texto().rfind("<FONT SIZE=\"2\">", 0), 0u);
+}
+
+TEST_F(TFExamenPrueba, ElAvisoDelTextoSeDaUnaSolaVezYSeQuitaAlNavegar)
+{
+    VeA(2);
+    EXPECT_TRUE(m_examen->AvisoPendiente()); // asked for, waiting 300 ms
+    EXPECT_FALSE(m_examen->AvisoVisible());
+    m_examen->TiempoDeAviso();
+    EXPECT_TRUE(m_examen->AvisoVisible());
+    EXPECT_EQ(m_examen->TextoAviso(), QStringLiteral("Presiona este boton para ocultar o mostrar el texto."));
+    Tecla(Qt::Key_Left);
+    EXPECT_FALSE(m_examen->AvisoVisible());
+    Tecla(Qt::Key_Right);
+    EXPECT_FALSE(m_examen->AvisoPendiente()); // no second hint for the text
+}
+
+TEST_F(TFExamenPrueba, LaImagenDelProgramaTomaElDisenoAnchoYSeAlternaConUnClic)
+{
+    VeA(3);
+    const QLabel* imagen = Control<QLabel>("ImagenR");
+    EXPECT_TRUE(Visible("ImagenR"));
+    EXPECT_FALSE(Visible("Nmalla1"));
+    EXPECT_EQ(imagen->size(), QSize(286, 251));
+    EXPECT_EQ(imagen->pos(), QPoint(332, 84));
+    EXPECT_TRUE(Visible("Shape2"));
+    EXPECT_FALSE(Visible("Shape1"));
+    EXPECT_EQ(Control<VisorHtml>("Visor")->width(), 274);
+    EXPECT_EQ(Control<VisorHtml>("VOpc4")->width(), 238);
+    EXPECT_TRUE(Control<TBtnCool>("BtnImg")->isEnabled());
+    // Stacking: the reading text above the picture, the picture above its frame and the grid.
+    const QObjectList& orden = Control<QWidget>("Panel1")->children();
+    EXPECT_GT(orden.indexOf(Control<QWidget>("VisorTexto")), orden.indexOf(Control<QWidget>("ImagenR")));
+    EXPECT_GT(orden.indexOf(Control<QWidget>("ImagenR")), orden.indexOf(Control<QWidget>("Shape2")));
+    EXPECT_GT(orden.indexOf(Control<QWidget>("Shape2")), orden.indexOf(&Malla()));
+    EXPECT_TRUE(m_examen->AvisoPendiente());
+    m_examen->TiempoDeAviso();
+    EXPECT_TRUE(m_examen->AvisoVisible());
+    EXPECT_EQ(m_examen->TextoAviso(),
+              QStringLiteral("Presiona este boton para ocultar o mostrar la imagen."));
+
+    QTest::mouseClick(Control<QLabel>("ImagenR"), Qt::LeftButton);
+    EXPECT_FALSE(Visible("ImagenR"));
+    EXPECT_TRUE(Visible("Nmalla1"));
+    EXPECT_FALSE(m_examen->AvisoVisible());
+    EXPECT_EQ(Control<VisorHtml>("Visor")->width(), 310);
+    Letra('i');
+    EXPECT_TRUE(Visible("ImagenR"));
+    EXPECT_FALSE(Visible("Nmalla1"));
+}
+
+TEST_F(TFExamenPrueba, LaImagenDeArchivoSeLeeEnMinusculasSinAviso)
+{
+    ClicCelda(4);
+    EXPECT_TRUE(Visible("ImagenR"));
+    EXPECT_EQ(Control<QLabel>("ImagenR")->pos(), QPoint(418, 134));
+    EXPECT_TRUE(Visible("Shape1"));
+    EXPECT_EQ(Control<VisorHtml>("Visor")->width(), 310);
+    EXPECT_FALSE(m_examen->AvisoPendiente());
+    EXPECT_TRUE(m_mensajes.mensajes().empty());
+}
+
+TEST_F(TFExamenPrueba, ElSonidoSeTocaHastaTresVecesPorPregunta)
+{
+    VeA(5);
+    TBtnCool* audio = Control<TBtnCool>("BtnAudio");
+    ASSERT_TRUE(audio->isEnabled()) << (m_mensajes.textosUtf8().empty() ? "" : m_mensajes.textosUtf8()[0]);
+    for (int vez = 1; vez <= 3; ++vez) {
+        Letra('s');
+        EXPECT_EQ(Malla().Visitas(5), vez);
+        EXPECT_TRUE(audio->isEnabled());
+    }
+    Letra('S');
+    EXPECT_EQ(Malla().Visitas(5), 3);
+    EXPECT_FALSE(audio->isEnabled());
+    Tecla(Qt::Key_Left);
+    Tecla(Qt::Key_Right);
+    EXPECT_FALSE(audio->isEnabled());
+    EXPECT_TRUE(m_mensajes.mensajes().empty());
+}
+
+TEST_F(TFExamenPrueba, LasTeclasDeAyudaNoHacenNadaConSuBotonDeshabilitado)
+{
+    VeA(1);
+    Letra('t');
+    Letra('i');
+    Letra('s');
+    EXPECT_FALSE(Visible("VisorTexto"));
+    EXPECT_FALSE(Visible("ImagenR"));
+    EXPECT_TRUE(Visible("Nmalla1"));
+    EXPECT_EQ(Malla().Visitas(1), 0);
+}
+
+TEST_F(TFExamenPrueba, ElTextoFaltanteSeAvisaYLaPreguntaSigue)
+{
+    VeA(6);
+    ASSERT_EQ(m_mensajes.mensajes().size(), 1u);
+    EXPECT_EQ(m_mensajes.mensajes()[0].tipo, TipoMensaje::Error);
+    EXPECT_FALSE(Control<TBtnCool>("BtnTexto")->isEnabled());
+    EXPECT_TRUE(Opcion(1)->isEnabled());
+    ClicOpcion(1);
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(6), 1);
+}
+
+TEST_F(TFExamenPrueba, LaImagenDanadaSeAvisaYLaFlechaDevuelveLaMalla)
+{
+    ClicCelda(7);
+    ASSERT_EQ(m_mensajes.mensajes().size(), 1u);
+    EXPECT_EQ(m_mensajes.mensajes()[0].tipo, TipoMensaje::Error);
+    EXPECT_FALSE(Control<TBtnCool>("BtnImg")->isEnabled());
+    EXPECT_FALSE(Visible("Nmalla1"));
+    Tecla(Qt::Key_Right);
+    EXPECT_EQ(Mostrada(), 8);
+}
+
+TEST_F(TFExamenPrueba, ElSonidoFaltanteSeAvisaYNoCuentaReproducciones)
+{
+    ClicCelda(8);
+    ASSERT_EQ(m_mensajes.mensajes().size(), 1u);
+    EXPECT_EQ(m_mensajes.mensajes()[0].tipo, TipoMensaje::Error);
+    ASSERT_TRUE(Control<TBtnCool>("BtnAudio")->isEnabled());
+    Letra('s');
+    ASSERT_EQ(m_mensajes.mensajes().size(), 2u);
+    EXPECT_EQ(m_mensajes.mensajes()[1],
+              (CapturaMensajes::Mensaje{TipoMensaje::Simple, "No se localiza archivo de audio "}));
+    EXPECT_EQ(Malla().Visitas(8), 0);
+}
+
+TEST_F(TFExamenPrueba, UnPdfSeIgnora)
+{
+    ClicCelda(9);
+    EXPECT_TRUE(m_mensajes.mensajes().empty());
+    EXPECT_TRUE(Visible("Nmalla1"));
+    EXPECT_FALSE(Control<TBtnCool>("BtnImg")->isEnabled());
+}
+
+// --- Clock, saving and finishing ---
+
+TEST_F(TFExamenPrueba, ElRelojGrabaCadaCincoMinutosConLosMinutosUsados)
+{
+    VeA(1);
+    ClicOpcion(4);
+    for (int s = 0; s < 4 * 60 + 59; ++s) {
+        m_examen->RelojTimer();
+    }
+    EXPECT_FALSE(ArchivoGrabado());
+    EXPECT_EQ(Texto("Lreloj"), QStringLiteral("00:04:59"));
+    m_examen->RelojTimer();
+    EXPECT_EQ(Texto("Lreloj"), QStringLiteral("00:05:00"));
+    ASSERT_TRUE(ArchivoGrabado());
+    EXPECT_EQ(MinutosDelArchivo(), 5);
+    EXPECT_EQ(m_fixture->Datos().Candidato.MinutosTranscurridos, 5);
+}
+
+TEST_F(TFExamenPrueba, NoGrabaNadaNoEscribeEnNingunMomento)
+{
+    m_fixture->Datos().Configuracion.NoGrabaNada = true;
+    m_fixture->Datos().Configuracion.TieneLimite = true;
+    m_fixture->Datos().Configuracion.Limite = 6;
+    VeA(1);
+    for (int s = 0; s < 6 * 60; ++s) {
+        m_examen->RelojTimer();
+    }
+    EXPECT_FALSE(ArchivoGrabado());
+    EXPECT_EQ(m_mensajes.textosUtf8(),
+              std::vector<std::string>{"Fin de examen. Tiempo transcurrido :6 minutos"});
+}
+
+TEST_F(TFExamenPrueba, ElLimiteDeTiempoGrabaAvisaYTermina)
+{
+    m_fixture->Datos().Configuracion.TieneLimite = true;
+    m_fixture->Datos().Candidato.MinutosTranscurridos = 200;
+    m_examen->PonReloj(200);
+    VeA(1);
+    m_examen->RelojTimer();
+    EXPECT_FALSE(m_examen->RelojCorriendo());
+    ASSERT_TRUE(ArchivoGrabado());
+    EXPECT_EQ(m_mensajes.mensajes(),
+              (std::vector<CapturaMensajes::Mensaje>{
+                  {TipoMensaje::Simple, "Fin de examen. Tiempo transcurrido :180 minutos"}}));
+    EXPECT_EQ(m_terminaciones, 1);
+}
+
+TEST_F(TFExamenPrueba, EscapeYNoSigueElExamenSinGrabar)
+{
+    VeA(1);
+    ContestaSalida(Qt::Key_N);
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(ArchivoGrabado());
+    EXPECT_TRUE(m_examen->RelojCorriendo());
+    EXPECT_EQ(m_terminaciones, 0);
+}
+
+TEST_F(TFExamenPrueba, SalirYSiGrabaUnaVezYTermina)
+{
+    VeA(1);
+    ClicOpcion(2);
+    ContestaSalida(Qt::Key_Return);
+    QTest::mouseClick(Control<QAbstractButton>("SalirExamenBtn"), Qt::LeftButton);
+    ASSERT_TRUE(ArchivoGrabado());
+    EXPECT_FALSE(m_examen->RelojCorriendo());
+    EXPECT_EQ(m_terminaciones, 1);
+    EXPECT_TRUE(m_mensajes.mensajes().empty());
+}
+
+// Closes the results screen once it shows, noting that it showed and what it showed.
+class ConResultados : public TFExamenPrueba
+{
+protected:
+    void SetUp() override
+    {
+        TFExamenPrueba::SetUp();
+        m_resultados = std::make_unique<TFResult>(m_fixture->Datos(), m_examen->Permuta1());
+        m_examen->setPantallaResultados(m_resultados.get());
+    }
+    void CierraResultadosAlMostrarse()
+    {
+        QTimer::singleShot(0, m_resultados.get(), [this] {
+            m_resultadosVistos += m_resultados->isVisible() ? 1 : 0;
+            m_resultados->close();
+        });
+    }
+
+    std::unique_ptr<TFResult> m_resultados;
+    int m_resultadosVistos = 0;
+};
+
+TEST_F(ConResultados, SalirYSiGrabaUnaVezYMuestraLosResultados)
+{
+    m_fixture->Datos().Configuracion.VerResultados = true;
+    VeA(1);
+    ClicOpcion(2);
+    QTimer::singleShot(0, m_salir.get(), [this] {
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier);
+        QApplication::sendEvent(m_salir.get(), &suelta);
+        CierraResultadosAlMostrarse();
+    });
+    Tecla(Qt::Key_Escape);
+    EXPECT_EQ(m_resultadosVistos, 1);
+    EXPECT_TRUE(ArchivoGrabado());
+    EXPECT_FALSE(m_examen->RelojCorriendo());
+    EXPECT_EQ(m_terminaciones, 1); // closing the results ends the program
+}
+
+TEST_F(ConResultados, LaAyudaSeMuestraEnLaPantallaDeResultadosYVuelveAlExamen)
+{
+    std::ofstream(m_fixture->Datos().Configuracion.Carpetas.CarpetaDatos / "ayuda.txt") << "Ayuda del examen";
+    VeA(1);
+    CierraResultadosAlMostrarse();
+    m_examen->BtnCool2Click();
+    EXPECT_EQ(m_resultadosVistos, 1);
+    EXPECT_EQ(m_terminaciones, 0);
+    EXPECT_TRUE(m_examen->RelojCorriendo());
+}
+
+TEST_F(TFExamenPrueba, ElRelojSigueContandoDentroDeLaConfirmacion)
+{
+    VeA(1);
+    m_examen->RelojTimer();
+    QTimer::singleShot(1100, m_salir.get(), [this] {
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(m_salir.get(), &suelta);
+    });
+    Tecla(Qt::Key_Escape);
+    EXPECT_NE(Texto("Lreloj"), QStringLiteral("00:00:01"));
+}
+
+TEST_F(TFExamenPrueba, RecuperaLasRespuestasDeUnExamenInterrumpido)
+{
+    VeA(3);
+    ClicOpcion(4);
+    m_examen->GrabaRespuestas();
+    Abre();
+    ASSERT_TRUE(m_examen->RecuperaRespuestas());
+    EXPECT_EQ(Malla().NoBotones(), 20);
+    EXPECT_EQ(Malla().Habilitados(), 12);
+    EXPECT_EQ(Malla().Valores()[2], "4");
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(3), 4);
+}
+
+TEST_F(TFExamenPrueba, SinArchivoNoRecuperaNada)
+{
+    EXPECT_FALSE(m_examen->RecuperaRespuestas());
+}
+
+TEST_F(TFExamenPrueba, UnArchivoDanadoNoRecuperaNadaNiCambiaLaMalla)
+{
+    GrabaEncriptado(m_fixture->Resultados() / "0000000042.dat", pruebas::ClavePrueba,
+                    {"Ver 1.0 Permutaciones", "12", "false", "false", "1", "x"});
+    EXPECT_FALSE(m_examen->RecuperaRespuestas());
+    EXPECT_EQ(Malla().NoBotones(), 20);
+    EXPECT_EQ(Mostrada(), 0);
+}
+
+class BloqueoPrueba : public TFExamenPrueba
+{
+protected:
+    void Reabre(const std::string& campos)
+    {
+        m_fixture = std::make_unique<ExamenDePrueba>("0", campos);
+        m_fixture->GrabaExamenAnterior("previo");
+        Abre();
+    }
+};
+
+TEST_F(BloqueoPrueba, ElRangoTomadoQuedaBloqueadoYEnterMuestraElSiguiente)
+{
+    Reabre(",previo,1,4");
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(4), 2);
+    EXPECT_EQ(Malla().Activas()[3], "0");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Mostrada(), 5);
+    Tecla(Qt::Key_Left);
+    EXPECT_EQ(Mostrada(), 5);
+}
+
+TEST_F(BloqueoPrueba, UnRangoQueNoEsNumeroNoAbreElExamen)
+{
+    m_fixture = std::make_unique<ExamenDePrueba>("0", ",previo,uno,4");
+    m_examen = m_fixture->CreaPantalla();
+    m_examen->AbreExamen();
+    EXPECT_FALSE(m_examen->isVisible());
+    EXPECT_EQ(m_mensajes.textosUtf8(), std::vector<std::string>{"'uno' no es un valor entero válido"});
+}
+
+TEST_F(BloqueoPrueba, UnArchivoAnteriorIlegibleNoBloqueaNada)
+{
+    m_fixture = std::make_unique<ExamenDePrueba>("0", ",noexiste,1,4");
+    Abre();
+    EXPECT_EQ(Malla().Activas()[0], "1");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Mostrada(), 1);
+}
+
+// --- The exit confirmation ---
+
+struct CasoSalida
+{
+    const char* nombre;
+    Qt::Key tecla;
+    bool cierra;
+    int tag;
+};
+
+class TFSalirPrueba : public testing::TestWithParam<CasoSalida>
+{};
+
+TEST_P(TFSalirPrueba, ContestaAlSoltarLaTecla)
+{
+    ExamenDePrueba fixture;
+    auto examen = fixture.CreaPantalla();
+    TFSalir salir(*examen);
+    EXPECT_EQ(salir.size(), QSize(279, 92));
+    salir.setTag(0);
+    salir.show();
+    QKeyEvent pulsa(QEvent::KeyPress, GetParam().tecla, Qt::NoModifier);
+    QApplication::sendEvent(&salir, &pulsa);
+    EXPECT_TRUE(salir.isVisible()); // nothing happens on press
+    QKeyEvent suelta(QEvent::KeyRelease, GetParam().tecla, Qt::NoModifier);
+    QApplication::sendEvent(&salir, &suelta);
+    EXPECT_EQ(!salir.isVisible(), GetParam().cierra);
+    EXPECT_EQ(salir.Tag(), GetParam().tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Teclas, TFSalirPrueba,
+    testing::Values(CasoSalida{"Enter", Qt::Key_Return, true, 1}, CasoSalida{"S", Qt::Key_S, true, 1},
+                    CasoSalida{"Esc", Qt::Key_Escape, true, 0}, CasoSalida{"N", Qt::Key_N, true, 0},
+                    CasoSalida{"Shift", Qt::Key_Shift, false, 0},
+                    CasoSalida{"Flecha", Qt::Key_Left, false, 0}, CasoSalida{"F1", Qt::Key_F1, false, 0}),
+    [](const testing::TestParamInfo<CasoSalida>& info) { return std::string(info.param.nombre); });
+
+TEST(TFSalir, SeArrastraPorSuImagen)
+{
+    ExamenDePrueba fixture;
+    auto examen = fixture.CreaPantalla();
+    TFSalir salir(*examen);
+    salir.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&salir));
+    QWidget* imagen = salir.findChild<QWidget*>(QStringLiteral("co"));
+    ASSERT_NE(imagen, nullptr);
+    const QPoint antes = salir.pos();
+    QTest::mousePress(imagen, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(40, 30), QPointF(imagen->mapToGlobal(QPoint(40, 30))),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(imagen, &mueve);
+    QTest::mouseRelease(imagen, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
+    EXPECT_EQ(salir.pos() - antes, QPoint(30, 20));
+}
+
+TEST(TFSalir, LosBotonesUsanLaTiraDeLaOpcionA)
+{
+    ExamenDePrueba fixture;
+    auto examen = fixture.CreaPantalla();
+    TFSalir salir(*examen);
+    auto* si = salir.findChild<TBtnCool*>(QStringLiteral("BtnTexto"));
+    auto* no = salir.findChild<TBtnCool*>(QStringLiteral("BtnImg"));
+    ASSERT_TRUE(si && no);
+    EXPECT_EQ(si->Botones(), examen->NOpc1().Botones());
+    EXPECT_EQ(si->Caption(), QStringLiteral("Si"));
+    EXPECT_EQ(no->Caption(), QStringLiteral("No"));
+    EXPECT_EQ(si->geometry(), QRect(99, 48, 42, 42));
+    EXPECT_EQ(no->geometry(), QRect(149, 48, 42, 42));
+    salir.show();
+    QTest::mouseClick(si, Qt::LeftButton, Qt::NoModifier, QPoint(21, 21));
+    EXPECT_EQ(salir.Tag(), 1);
+    EXPECT_FALSE(salir.isVisible());
+    EXPECT_FALSE(si->Selected());
+}
+
+} // namespace
+
+// --- Pictures of the screen for a person to look at (<build>/muestras) ---
+
+class MuestraPantalla : public TFExamenPrueba
+{
+protected:
+    QImage GuardaPanel(const char* nombre)
+    {
+        QDir().mkpath(QStringLiteral(TALVORI_CARPETA_MUESTRAS));
+        const QImage panel = Control<QWidget>("Panel1")->grab().toImage();
+        EXPECT_TRUE(
+            panel.save(QStringLiteral(TALVORI_CARPETA_MUESTRAS "/%1.png").arg(QLatin1String(nombre))));
+        return panel;
+    }
+};
+
+TEST_F(MuestraPantalla, PreguntaConImagen)
+{
+    VeA(3);
+    ClicOpcion(2);
+    m_examen->TiempoDeAviso();
+    const QImage panel = GuardaPanel("examen_pregunta_con_imagen");
+    // The picture sits in the wide frame, the frame's colour around it.
+    const QLabel* imagen = Control<QLabel>("ImagenR");
+    const QImage propia = imagen->pixmap().toImage();
+    const QPoint centro = imagen->geometry().center();
+    EXPECT_EQ(QColor(panel.pixel(centro)), QColor(propia.pixel(centro - imagen->pos())));
+    EXPECT_EQ(QColor(panel.pixel(327, 20)), QColor(57, 90, 99));
+}
+
+TEST_F(MuestraPantalla, PreguntaConTextoDeLectura)
+{
+    VeA(2);
+    QTest::mouseClick(Control<QPushButton>("ColorTexto3Btn"), Qt::LeftButton);
+    Letra('b');
+    const QImage panel = GuardaPanel("examen_pregunta_con_texto");
+    // The reading text on its light background covers the grid's place.
+    EXPECT_EQ(QColor(panel.pixel(620, 380)), QColor(234, 234, 234));
+}
+
+TEST_F(MuestraPantalla, ConfirmacionDeSalida)
+{
+    m_salir->show();
+    QDir().mkpath(QStringLiteral(TALVORI_CARPETA_MUESTRAS));
+    EXPECT_TRUE(
+        m_salir->grab().save(QStringLiteral(TALVORI_CARPETA_MUESTRAS "/examen_confirmacion_salida.png")));
+    m_salir->hide();
+}
