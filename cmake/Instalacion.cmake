@@ -6,6 +6,10 @@
 #   bin/talvori-demo                   a link to the program, which finds its folder through the link
 #   bin/talvori-datos                  the data command
 #   share/applications/talvori-demo.desktop, share/icons/hicolor/<n>x<n>/apps/talvori-demo.png
+#   share/metainfo/mx.quendal.demo_talvori.metainfo.xml   what software centres show, with
+#   share/talvori-demo/capturas/examen.png                its screenshot
+#   share/man/man1/talvori-demo.1.gz, talvori-datos.1.gz  the manual pages, in Spanish
+#   share/doc/talvori-demo/copyright, changelog.gz, README.md
 #
 # `cmake --install build` lays it out under CMAKE_INSTALL_PREFIX; `cpack` in the build folder makes a
 # Debian package of the same files under /usr.
@@ -49,22 +53,95 @@ foreach(archivo IN LISTS TALVORI_ARCHIVOS_DEMO)
     install(FILES ${archivo} DESTINATION ${talvori_carpeta_programa}/${subcarpeta})
 endforeach()
 
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/talvori-demo)
+# ---------------------------------------------------------------- Documents of the package
+
+# The package's maintainer, named in the package and in its changelog. The default is a placeholder
+# at localhost, which lintian reports (bogus-mail-host): an institution that publishes the package
+# sets its own name and address.
+set(TALVORI_MANTENEDOR_PROVISIONAL "Demo Oficial del TALVORI <talvori-demo@localhost>")
+set(TALVORI_MANTENEDOR "${TALVORI_MANTENEDOR_PROVISIONAL}"
+    CACHE STRING "Maintainer named in the Debian package and its changelog (name <e-mail>)")
+# AppStream names screenshots by web address only; the same picture is in the package.
+set(TALVORI_URL_CAPTURAS_PROVISIONAL "https://talvori-demo.invalid/capturas")
+set(TALVORI_URL_CAPTURAS "${TALVORI_URL_CAPTURAS_PROVISIONAL}"
+    CACHE STRING "Web folder where the package's screenshots are published (AppStream metadata)")
+if(TALVORI_MANTENEDOR STREQUAL TALVORI_MANTENEDOR_PROVISIONAL)
+    message(STATUS "Debian package: TALVORI_MANTENEDOR is the placeholder \"${TALVORI_MANTENEDOR}\"")
+endif()
+if(TALVORI_URL_CAPTURAS STREQUAL TALVORI_URL_CAPTURAS_PROVISIONAL)
+    message(STATUS "Debian package: TALVORI_URL_CAPTURAS is the placeholder ${TALVORI_URL_CAPTURAS}")
+endif()
+
+set(talvori_paquete talvori-demo)
+set(talvori_carpeta_doc ${CMAKE_INSTALL_DATADIR}/doc/${talvori_paquete})
+set(talvori_documentos ${CMAKE_CURRENT_BINARY_DIR}/instalacion/documentos)
+file(MAKE_DIRECTORY ${talvori_documentos})
+find_program(TALVORI_GZIP gzip REQUIRED)
+set(talvori_documentos_hechos "")
+
+# The changelog in Debian's format, from CHANGELOG.md. gzip -n9: the most compression, and no
+# name or time in the header, so that the same sources give the same package.
+set(talvori_cambios ${talvori_documentos}/changelog.gz)
+add_custom_command(OUTPUT ${talvori_cambios}
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cambios-debian.sh ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md
+            ${talvori_cambios} ${talvori_paquete} ${PROJECT_VERSION} ${TALVORI_MANTENEDOR}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cambios-debian.sh
+    COMMENT "Changelog of the package from CHANGELOG.md"
+    VERBATIM)
+list(APPEND talvori_documentos_hechos ${talvori_cambios})
+install(FILES ${talvori_cambios} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/copyright README.md
+        DESTINATION ${talvori_carpeta_doc})
+
+# The manual page of each command that this build makes, gzipped as above.
+foreach(comando talvori-demo talvori-datos)
+    if(TARGET ${comando})
+        set(pagina ${talvori_documentos}/${comando}.1)
+        add_custom_command(OUTPUT ${pagina}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/cmake/man/${comando}.1 ${pagina}
+            COMMAND ${TALVORI_GZIP} -n9 -f ${pagina}
+            DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/man/${comando}.1
+            COMMENT "Manual page ${comando}(1)"
+            VERBATIM)
+        list(APPEND talvori_documentos_hechos ${pagina}.gz)
+        install(FILES ${pagina}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+endforeach()
+add_custom_target(talvori_documentos_paquete ALL DEPENDS ${talvori_documentos_hechos})
+
+# The AppStream metadata, with one release for each entry of CHANGELOG.md, and its screenshot.
+if(TARGET talvori-demo)
+    set(talvori_id_appstream mx.quendal.demo_talvori)
+    set(talvori_captura examen.png)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md)
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md talvori_encabezados REGEX "^## ")
+    set(talvori_versiones_appstream "")
+    foreach(encabezado IN LISTS talvori_encabezados)
+        if(encabezado MATCHES "^## ([^ ]+) \\(([0-9-]+)\\)$")
+            string(APPEND talvori_versiones_appstream
+                   "    <release version=\"${CMAKE_MATCH_1}\" date=\"${CMAKE_MATCH_2}\"/>\n")
+        endif()
+    endforeach()
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/talvori-demo.metainfo.xml.in
+                   ${talvori_documentos}/${talvori_id_appstream}.metainfo.xml @ONLY)
+    install(FILES ${talvori_documentos}/${talvori_id_appstream}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/capturas/${talvori_captura}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/${talvori_paquete}/capturas)
+endif()
 
 # ---------------------------------------------------------------- Debian package
 
-set(TALVORI_MANTENEDOR "Demo Oficial del TALVORI <talvori-demo@localhost>"
-    CACHE STRING "Maintainer named in the Debian package (name <e-mail>)")
-
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME talvori-demo)
+set(CPACK_PACKAGE_NAME ${talvori_paquete})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${TALVORI_MANTENEDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Demo Oficial del TALVORI: examen de práctica de admisión")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Examen de práctica del examen de admisión TALVORI: el aspirante escribe su ficha, se registra y "
-    "presenta un examen de opción múltiple con tiempo, lecturas, imágenes y audios; al final ve sus "
-    "puntajes por sección. Incluye el comando talvori-datos para preparar los datos de una institución "
+# One line a string, each under 80 columns with the space the control file puts before it.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Examen de práctica del examen de admisión TALVORI: el aspirante escribe su"
+    "ficha, se registra y presenta un examen de opción múltiple con tiempo,"
+    "lecturas, imágenes y audios; al final ve sus puntajes por sección."
+    "Incluye el comando talvori-datos para preparar los datos de una institución"
     "y calificar los exámenes.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -85,4 +162,7 @@ else()
         "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libsdl2-2.0-0, libturbojpeg0, libcups2, ${talvori_dependencias_de_uso}")
 endif()
 
+# For scripts/prueba-paquete.sh, which lets lintian's placeholder tags pass only while the
+# maintainer is the placeholder.
+set(CPACK_TALVORI_MANTENEDOR_PROVISIONAL "${TALVORI_MANTENEDOR_PROVISIONAL}")
 include(CPack)
