@@ -14,13 +14,14 @@ programa=(
     fonts-liberation
 )
 # The tests: GoogleTest and Google Benchmark, a print service to print to, a virtual X display
-# with a keyboard and mouse driver and a screenshot tool for the end-to-end run, the menu-entry
-# checker for the package test, clang with its sanitizer runtime for the fuzz targets, and the
-# formatter.
+# with a keyboard and mouse driver and a screenshot tool for the end-to-end run, the package's
+# checkers (lintian, AppStream, the menu entry) and the manual-page tools that show the pages,
+# clang with its sanitizer runtime for the fuzz targets, and the formatter.
 pruebas=(
     libgtest-dev libgmock-dev libbenchmark-dev
     cups-daemon cups-client
-    xvfb xdotool imagemagick desktop-file-utils
+    xvfb xdotool imagemagick
+    lintian appstream desktop-file-utils groff-base man-db
     clang libclang-rt-14-dev clang-format
 )
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from build/ (which scripts/pruebas.sh configured and built), installs it,
+# Builds the Debian package from build/ (which scripts/pruebas.sh configured and built), checks it
+# with lintian (no error and no warning, but the placeholder maintainer's while it is the default),
+# validates its AppStream metadata and menu entry, installs it, reads its manual page with man,
 # starts the installed program under Xvfb through its menu entry's command, waits for the entry
 # window, takes a screenshot into build/paquete/, closes the program and removes the package.
 #
@@ -21,7 +23,7 @@ falla() {
 }
 
 [ -f "$BUILD/CPackConfig.cmake" ] || falla "no hay $BUILD configurado; ejecute antes scripts/pruebas.sh"
-for programa in cpack dpkg-deb Xvfb xdotool import convert desktop-file-validate; do
+for programa in cpack dpkg-deb lintian appstreamcli desktop-file-validate man Xvfb xdotool import convert; do
     command -v "$programa" >/dev/null || falla "falta $programa (bash scripts/instala-dependencias.sh pruebas)"
 done
 
@@ -63,6 +65,52 @@ for dependencia in libqt6widgets6 libsdl2-2.0-0 libturbojpeg0 libcups2 fonts-lib
     grep -Eq "(^|, )$dependencia( |,|$)" <<<"$depende" || falla "el paquete no depende de $dependencia"
 done
 
+# --- lintian: every error and warning fails, but the tags of the placeholder maintainer (an
+# address at localhost, in the control file and in the changelog) while the build keeps it.
+provisional=$(sed -n 's/^set(CPACK_TALVORI_MANTENEDOR_PROVISIONAL "\(.*\)")$/\1/p' "$BUILD/CPackConfig.cmake")
+mantenedor=$(dpkg-deb -f "$paquete" Maintainer)
+echo "prueba-paquete: Maintainer: $mantenedor"
+permitidas=()
+if [ -n "$provisional" ] && [ "$mantenedor" = "$provisional" ]; then
+    permitidas=(--suppress-tags "bogus-mail-host,bogus-mail-host-in-debian-changelog")
+    echo "prueba-paquete: el mantenedor es el provisional; configure TALVORI_MANTENEDOR para publicar el paquete"
+fi
+timeout 600 lintian --fail-on error,warning --display-level '>=info' "${permitidas[@]}" "$paquete" \
+    >"$SALIDA/lintian.log" 2>&1 || { cat "$SALIDA/lintian.log" >&2; falla "lintian encontró errores o avisos"; }
+if grep -Eq '^[EW]: ' "$SALIDA/lintian.log"; then
+    cat "$SALIDA/lintian.log" >&2
+    falla "lintian encontró errores o avisos"
+fi
+echo "prueba-paquete: lintian sin errores ni avisos ($(grep -c '^[IP]: ' "$SALIDA/lintian.log" || true) notas en lintian.log)"
+
+# --- What the package holds beside the program, read from the package itself.
+contenido=$temporal/contenido
+dpkg-deb -x "$paquete" "$contenido"
+documentos=$contenido/usr/share/doc/talvori-demo
+for archivo in copyright changelog.gz; do
+    [ -f "$documentos/$archivo" ] || falla "el paquete no tiene /usr/share/doc/talvori-demo/$archivo"
+done
+grep -qx 'License: GPL-3+' "$documentos/copyright" || falla "el archivo copyright no da la licencia GPL-3+"
+zcat "$documentos/changelog.gz" | head -n1 | grep -qF "talvori-demo ($(dpkg-deb -f "$paquete" Version))" ||
+    falla "la primera entrada de changelog.gz no es la versión del paquete"
+metainfos=("$contenido"/usr/share/metainfo/*.metainfo.xml)
+[ -f "${metainfos[0]}" ] || falla "el paquete no tiene metadatos AppStream en /usr/share/metainfo"
+metainfo=${metainfos[0]}
+# The file alone, then the whole tree: the menu entry it names and its icon must be there too.
+{ appstreamcli validate --no-net --explain "$metainfo" && appstreamcli validate-tree --no-net "$contenido"; } \
+    >"$SALIDA/appstream.log" 2>&1 ||
+    { cat "$SALIDA/appstream.log" >&2; falla "appstreamcli no valida $(basename "$metainfo")"; }
+grep -Eq '^[EW]: ' "$SALIDA/appstream.log" && { cat "$SALIDA/appstream.log" >&2; falla "appstreamcli avisa de problemas"; }
+grep -q '<launchable type="desktop-id">talvori-demo.desktop</launchable>' "$metainfo" ||
+    falla "los metadatos AppStream no nombran la entrada del menú talvori-demo.desktop"
+captura=$(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo" | head -n1)
+if [ -z "$captura" ] || [ ! -s "$contenido/usr/share/talvori-demo/capturas/$captura" ]; then
+    falla "la captura \"$captura\" de los metadatos AppStream no está en /usr/share/talvori-demo/capturas"
+fi
+desktop-file-validate "$contenido/usr/share/applications/talvori-demo.desktop" ||
+    falla "la entrada del menú no es válida"
+echo "prueba-paquete: copyright, changelog, AppStream ($(basename "$metainfo")) y entrada del menú válidos"
+
 # --- Installing it.
 if $instalacion_real; then
     raiz=
@@ -82,13 +130,31 @@ for archivo in lib/talvori-demo/talvori-demo lib/talvori-demo/vardeks1.exf lib/t
 done
 [ "$(readlink "$prefijo/bin/talvori-demo")" = ../lib/talvori-demo/talvori-demo ] ||
     falla "$prefijo/bin/talvori-demo no es el enlace al programa"
+# The manual pages, as man finds them: from the system's manual once installed, else from the
+# temporary root. A system whose dpkg leaves out /usr/share/man (as minimal images do) gets the
+# package's own copy read.
+for comando in talvori-demo talvori-datos; do
+    if $instalacion_real && [ -f "/usr/share/man/man1/$comando.1.gz" ]; then
+        pagina=$(MANPAGER=cat MANWIDTH=80 man "$comando" 2>&1) || falla "man $comando falló: $pagina"
+    elif $instalacion_real; then
+        grep -rqs '^path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/ ||
+            falla "el paquete no instaló /usr/share/man/man1/$comando.1.gz"
+        echo "prueba-paquete: dpkg no instala /usr/share/man en esta máquina; se lee la página del paquete"
+        pagina=$(MANPAGER=cat MANWIDTH=80 man -l "$contenido/usr/share/man/man1/$comando.1.gz" 2>&1) ||
+            falla "man $comando falló: $pagina"
+    else
+        pagina=$(MANPATH="$prefijo/share/man" MANPAGER=cat MANWIDTH=80 man "$comando" 2>&1) ||
+            falla "man $comando falló: $pagina"
+    fi
+    grep -Eq "^ *$comando +- " <<<"$pagina" || falla "man $comando no muestra su página: $pagina"
+done
+echo "prueba-paquete: man talvori-demo y man talvori-datos muestran sus páginas"
 revision=$("$prefijo/bin/talvori-datos" revisa "$prefijo/lib/talvori-demo") ||
     falla "talvori-datos revisa encontró problemas en los datos instalados: $revision"
 [ "$revision" = "sin problemas" ] || falla "talvori-datos revisa dijo: $revision"
 
 # --- The menu entry: its name, category and command.
 entrada=$prefijo/share/applications/talvori-demo.desktop
-desktop-file-validate "$entrada" || falla "la entrada del menú no es válida"
 grep -qx "Name=$TITULO" "$entrada" || falla "la entrada del menú no se llama \"$TITULO\""
 grep -Eq '^Categories=(.*;)?Education;' "$entrada" || falla "la entrada del menú no está en la categoría Education"
 # Field codes such as %f stand for files to open; the program opens none.
@@ -159,7 +225,8 @@ if $instalacion_real; then
         falla "el paquete sigue instalado"
     for resto in /usr/lib/talvori-demo /usr/bin/talvori-demo /usr/bin/talvori-datos \
         /usr/share/applications/talvori-demo.desktop /usr/share/icons/hicolor/48x48/apps/talvori-demo.png \
-        /usr/share/doc/talvori-demo; do
+        /usr/share/doc/talvori-demo /usr/share/man/man1/talvori-datos.1.gz /usr/share/talvori-demo \
+        "/usr/share/metainfo/$(basename "$metainfo")"; do
         if [ -e "$resto" ] || [ -L "$resto" ]; then
             falla "quedó $resto tras quitar el paquete"
         fi
