@@ -50,9 +50,13 @@ limpia() {
 }
 trap limpia EXIT
 
-# --- The package: cpack builds only what is out of date in build/, then packs.
+# --- The package. cpack packs what build/ holds without building it (the Ninja generator has no
+# pre-install step), so whatever is out of date is built first: a maintainer set since the last
+# build must reach the changelog as well as the control file.
 rm -rf "$SALIDA"
 mkdir -p "$SALIDA"
+timeout 1800 cmake --build "$BUILD" >"$SALIDA/compilacion.log" 2>&1 ||
+    { tail -n 50 "$SALIDA/compilacion.log" >&2; falla "no se pudo compilar $BUILD"; }
 timeout 900 cpack --config "$BUILD/CPackConfig.cmake" -B "$SALIDA" >"$SALIDA/cpack.log" 2>&1 ||
     { cat "$SALIDA/cpack.log" >&2; falla "cpack falló"; }
 paquetes=("$SALIDA"/talvori-demo_*.deb)
@@ -91,8 +95,10 @@ for archivo in copyright changelog.gz; do
     [ -f "$documentos/$archivo" ] || falla "el paquete no tiene /usr/share/doc/talvori-demo/$archivo"
 done
 grep -qx 'License: GPL-3+' "$documentos/copyright" || falla "el archivo copyright no da la licencia GPL-3+"
-zcat "$documentos/changelog.gz" | head -n1 | grep -qF "talvori-demo ($(dpkg-deb -f "$paquete" Version))" ||
+cambios=$(zcat "$documentos/changelog.gz")
+grep -qxF "talvori-demo ($(dpkg-deb -f "$paquete" Version)) stable; urgency=medium" <<<"${cambios%%$'\n'*}" ||
     falla "la primera entrada de changelog.gz no es la versión del paquete"
+grep -qF " -- $mantenedor  " <<<"$cambios" || falla "changelog.gz no nombra al mantenedor del paquete, $mantenedor"
 metainfos=("$contenido"/usr/share/metainfo/*.metainfo.xml)
 [ -f "${metainfos[0]}" ] || falla "el paquete no tiene metadatos AppStream en /usr/share/metainfo"
 metainfo=${metainfos[0]}
@@ -187,13 +193,29 @@ inicio=$SECONDS
 ) >"$SALIDA/programa.log" 2>&1 &
 pid_programa=$!
 
-ventana=$(timeout 30 xdotool search --sync --onlyvisible --name "^$TITULO\$" | head -n1) || true
-[ -n "$ventana" ] || { cat "$SALIDA/programa.log" >&2; falla "la pantalla de entrada no apareció en 30 s"; }
-echo "prueba-paquete: pantalla de entrada en $((SECONDS - inicio)) s"
-eval "$(xdotool getwindowgeometry --shell "$ventana")"
-if [ "$WIDTH" -ne "$ANCHO_ENTRADA" ] || [ "$HEIGHT" -ne "$ALTO_ENTRADA" ]; then
-    falla "la ventana \"$TITULO\" mide ${WIDTH}x$HEIGHT, no ${ANCHO_ENTRADA}x$ALTO_ENTRADA"
+# Polled: the busy screen comes and goes first, and a window that closes while xdotool reads it
+# makes that one search fail (BadWindow), not the wait.
+ventana=
+medida=
+limite=$((SECONDS + 30))
+while [ -z "$ventana" ] && [ $SECONDS -lt $limite ]; do
+    for id in $(timeout 5 xdotool search --onlyvisible --name "^$TITULO\$" 2>/dev/null || true); do
+        geometria=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        eval "$geometria"
+        medida="${WIDTH}x$HEIGHT"
+        if [ "$WIDTH" -eq "$ANCHO_ENTRADA" ] && [ "$HEIGHT" -eq "$ALTO_ENTRADA" ]; then
+            ventana=$id
+            break
+        fi
+    done
+    [ -n "$ventana" ] || sleep 0.2
+done
+if [ -z "$ventana" ]; then
+    cat "$SALIDA/programa.log" >&2
+    [ -z "$medida" ] || falla "la ventana \"$TITULO\" mide $medida, no ${ANCHO_ENTRADA}x$ALTO_ENTRADA"
+    falla "la pantalla de entrada no apareció en 30 s"
 fi
+echo "prueba-paquete: pantalla de entrada en $((SECONDS - inicio)) s"
 # The settings were found through the link: the institution's working folder exists.
 [ -d "$temporal/casa/datos/QUENDAL/DEMO_TALVORI/DEMO/Resultados" ] ||
     falla "el programa no preparó su carpeta de trabajo: no leyó su configuración"
