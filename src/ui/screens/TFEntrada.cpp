@@ -177,7 +177,7 @@ void TFEntrada::CreaControles()
     if (CargaRecurso(fondo, "FONDO_ENTRADA_JPG")) {
         image1->PonFondo(fondo);
     }
-    if (CargaRecurso(mascara, "FONDO_ENTRADA_MASCARA")) {
+    if (CargaMascara(mascara, "FONDO_ENTRADA_MASCARA")) {
         image1->PonMascara(mascara);
     }
     image1->setGeometry(0, 0, Ancho, Alto);
