@@ -149,9 +149,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# What the program opens at run time without linking to it: Qt's X11/Wayland platform plugins and
-# the Arial-metric fonts its fixed layouts are measured in.
-set(talvori_dependencias_de_uso "qt6-qpa-plugins, fonts-liberation")
+# What the program opens at run time without linking to it: Qt's X11/Wayland platform plugins, the
+# Arial-metric fonts its fixed layouts are measured in, and SDL and CUPS, loaded with the first sound
+# or print.
+set(talvori_dependencias_de_uso "qt6-qpa-plugins, fonts-liberation, libsdl2-2.0-0, libcups2")
 find_program(TALVORI_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TALVORI_DPKG_SHLIBDEPS)
     # The libraries the executables link to, with the versions this build needs, from the system.
@@ -159,7 +160,7 @@ if(TALVORI_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${talvori_dependencias_de_uso}")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libsdl2-2.0-0, libturbojpeg0, libcups2, ${talvori_dependencias_de_uso}")
+        "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libturbojpeg0, ${talvori_dependencias_de_uso}")
 endif()
 
 # For scripts/prueba-paquete.sh, which lets lintian's placeholder tags pass only while the

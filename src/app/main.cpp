@@ -2,6 +2,7 @@
 // screen until the program ends.
 #include "platform/AplicacionTalvori.h"
 #include "platform/CajasDeMensaje.h"
+#include "platform/MarcaPasoDeArranque.h"
 #include "ui/screens/TFEntrada.h"
 #include "ui/screens/TFExamen.h"
 #include "ui/screens/TFOcupado.h"
@@ -29,6 +30,7 @@ bool MideArranque()
 
 int main(int argc, char** argv)
 {
+    MarcaPasoDeArranque("inicio");
     if (!AplicacionTalvori::HayPantalla()) {
         std::fputs("Demo Oficial del TALVORI: no hay pantalla gráfica (DISPLAY o WAYLAND_DISPLAY); "
                    "inicia el programa desde una sesión gráfica.\n",
@@ -37,11 +39,13 @@ int main(int argc, char** argv)
     }
     AplicacionTalvori aplicacion(argc, argv);
     InstalaCajasDeMensaje();
+    MarcaPasoDeArranque("aplicacion");
 
     auto ocupado = std::make_unique<TFOcupado>();
     ocupado->show();
     ocupado->repaint();
     QApplication::processEvents();
+    MarcaPasoDeArranque("ocupado");
 
     QApplication::setApplicationName(QStringLiteral("Demo Oficial del TALVORI"));
     QApplication::setApplicationDisplayName(QStringLiteral("Demo Oficial del TALVORI"));
@@ -54,10 +58,15 @@ int main(int argc, char** argv)
     examen->setPantallaSalida(salir.get());
     entrada->setPantallaExamen(examen.get());
     ocupado.reset();
+    MarcaPasoDeArranque("pantallas");
 
     entrada->show();
     if (MideArranque()) {
+        // Leaves the loop once the events queued now are handled, the entry screen's first paint
+        // among them.
         QTimer::singleShot(0, &aplicacion, [] { QCoreApplication::exit(0); });
     }
-    return QApplication::exec();
+    const int codigo = QApplication::exec();
+    MarcaPasoDeArranque("fin");
+    return codigo;
 }

@@ -25,15 +25,9 @@ std::optional<QString> RutaRecurso(const std::string& nombre)
     return QStringLiteral(":/recursos/") + Cp1252AQString(MayusculasCp1252(nombre));
 }
 
-} // namespace
-
-bool ExisteRecurso(const std::string& nombre)
-{
-    const auto ruta = RutaRecurso(nombre);
-    return ruta && QFile::exists(*ruta);
-}
-
-bool CargaRecurso(QImage& imagen, const std::string& nombre)
+// The resource's bytes, decoded by decodifica; false when there is no such resource.
+template <class Decodificador>
+bool Decodifica(QImage& imagen, const std::string& nombre, Decodificador decodifica)
 {
     const auto ruta = RutaRecurso(nombre);
     if (!ruta) {
@@ -46,10 +40,30 @@ bool CargaRecurso(QImage& imagen, const std::string& nombre)
         return false;
     }
     const QByteArray bytes = recurso.uncompressedData();
-    const std::string_view datos(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    imagen = MayusculasCp1252(nombre).find("_JPG") != std::string::npos ? DecodificaJpeg(datos, nombre)
-                                                                        : DecodificaBmp(datos, nombre);
+    imagen = decodifica(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return true;
+}
+
+} // namespace
+
+bool ExisteRecurso(const std::string& nombre)
+{
+    const auto ruta = RutaRecurso(nombre);
+    return ruta && QFile::exists(*ruta);
+}
+
+bool CargaRecurso(QImage& imagen, const std::string& nombre)
+{
+    const bool jpeg = MayusculasCp1252(nombre).find("_JPG") != std::string::npos;
+    return Decodifica(imagen, nombre, [&](std::string_view datos) {
+        return jpeg ? DecodificaJpeg(datos, nombre) : DecodificaBmp(datos, nombre);
+    });
+}
+
+bool CargaMascara(QImage& mascara, const std::string& nombre)
+{
+    return Decodifica(mascara, nombre,
+                      [&](std::string_view datos) { return DecodificaMascaraBmp(datos, nombre); });
 }
 
 bool CargaRecurso(QPixmap& imagen, const std::string& nombre)

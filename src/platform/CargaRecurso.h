@@ -14,6 +14,11 @@ namespace talvori {
 bool CargaRecurso(QImage& imagen, const std::string& nombre);
 bool CargaRecurso(QPixmap& imagen, const std::string& nombre);
 
+// Loads a window's mask picture, a BMP stored under its name ("FONDO_ENTRADA_MASCARA"): one of one
+// bit a pixel stays at one bit, with its two colours (see DecodificaMascaraBmp). Otherwise as
+// CargaRecurso.
+bool CargaMascara(QImage& mascara, const std::string& nombre);
+
 // True when the program carries a picture of that name.
 bool ExisteRecurso(const std::string& nombre);
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <turbojpeg.h>
@@ -133,9 +134,9 @@ bool RleLlenaLaImagen(std::string_view datos, std::size_t inicio, std::int64_t a
 // RGB32 as Qt's reader would give it; anything else (and a pixel naming a colour the palette lacks)
 // gives nothing and is left to Qt's reader. Asking Qt's reader first loads its picture-format
 // plugins, which costs the program's start-up more than reading the pictures. The rows are known to
-// lie within the data.
+// lie within the data. With unBit, a picture of one bit a pixel and two colours stays at one bit.
 std::optional<QImage> BmpSinCompresion(std::string_view datos, std::int64_t ancho, std::int64_t altoConSigno,
-                                       std::uint32_t bitsPorPixel)
+                                       std::uint32_t bitsPorPixel, bool unBit)
 {
     const std::uint32_t cabeceraDib = Lee32(datos, 14);
     if (cabeceraDib < 40 || (bitsPorPixel != 1 && bitsPorPixel != 4 && bitsPorPixel != 8 &&
@@ -159,12 +160,25 @@ std::optional<QImage> BmpSinCompresion(std::string_view datos, std::int64_t anch
         }
     }
     const std::int64_t alto = std::llabs(altoConSigno);
+    const auto* pixeles = reinterpret_cast<const unsigned char*>(datos.data()) + Lee32(datos, 10);
+    const std::int64_t largoFila = (ancho * bitsPorPixel + 31) / 32 * 4;
+    if (unBit && bitsPorPixel == 1 && paleta.size() == 2) {
+        // A BMP's one-bit rows are Qt's Format_Mono rows: the first pixel in the highest bit.
+        QImage bits(static_cast<int>(ancho), static_cast<int>(alto), QImage::Format_Mono);
+        if (bits.isNull()) {
+            return std::nullopt;
+        }
+        bits.setColorTable(QList<QRgb>(paleta.begin(), paleta.end()));
+        for (std::int64_t y = 0; y < alto; ++y) {
+            const unsigned char* fila = pixeles + largoFila * (altoConSigno > 0 ? alto - 1 - y : y);
+            std::memcpy(bits.scanLine(static_cast<int>(y)), fila, static_cast<std::size_t>((ancho + 7) / 8));
+        }
+        return bits;
+    }
     QImage imagen(static_cast<int>(ancho), static_cast<int>(alto), QImage::Format_RGB32);
     if (imagen.isNull()) {
         return std::nullopt;
     }
-    const auto* pixeles = reinterpret_cast<const unsigned char*>(datos.data()) + Lee32(datos, 10);
-    const std::int64_t largoFila = (ancho * bitsPorPixel + 31) / 32 * 4;
     for (std::int64_t y = 0; y < alto; ++y) {
         // Rows are stored bottom-up unless the height is negative.
         const unsigned char* fila = pixeles + largoFila * (altoConSigno > 0 ? alto - 1 - y : y);
@@ -226,7 +240,9 @@ QImage DecodificaJpeg(std::string_view datos, const std::string& nombre)
     return imagen;
 }
 
-QImage DecodificaBmp(std::string_view datos, const std::string& nombre)
+namespace {
+
+QImage DecodificaBmpComo(std::string_view datos, const std::string& nombre, bool unBit)
 {
     constexpr std::size_t CabeceraArchivo = 14;
     if (datos.size() < CabeceraArchivo + 12 || datos.size() > std::size_t{INT32_MAX} ||
@@ -271,7 +287,8 @@ QImage DecodificaBmp(std::string_view datos, const std::string& nombre)
             ImagenDaniada(nombre, "BMP");
         }
         if (compresion == SinCompresion) {
-            if (std::optional<QImage> directa = BmpSinCompresion(datos, ancho, altoConSigno, bitsPorPixel)) {
+            if (std::optional<QImage> directa =
+                    BmpSinCompresion(datos, ancho, altoConSigno, bitsPorPixel, unBit)) {
                 return *directa;
             }
         }
@@ -288,6 +305,18 @@ QImage DecodificaBmp(std::string_view datos, const std::string& nombre)
         ImagenDaniada(nombre, "BMP");
     }
     return imagen.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage DecodificaBmp(std::string_view datos, const std::string& nombre)
+{
+    return DecodificaBmpComo(datos, nombre, false);
+}
+
+QImage DecodificaMascaraBmp(std::string_view datos, const std::string& nombre)
+{
+    return DecodificaBmpComo(datos, nombre, true);
 }
 
 } // namespace talvori

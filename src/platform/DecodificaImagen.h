@@ -20,4 +20,8 @@ QImage DecodificaJpeg(std::string_view datos, const std::string& nombre);
 // truncated file lacks with whatever memory it finds.
 QImage DecodificaBmp(std::string_view datos, const std::string& nombre);
 
+// A window's mask picture: as DecodificaBmp, except that an uncompressed BMP of one bit a pixel with
+// two colours stays at one bit (Format_Mono with the file's two colours), a 32nd of the memory.
+QImage DecodificaMascaraBmp(std::string_view datos, const std::string& nombre);
+
 } // namespace talvori

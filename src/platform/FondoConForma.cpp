@@ -28,6 +28,10 @@ void FondoConForma::PonMascara(const QImage& mascara)
 
 QImage FondoConForma::PixelesClaros(const QImage& mascara)
 {
+    if ((mascara.format() == QImage::Format_Mono || mascara.format() == QImage::Format_MonoLSB) &&
+        mascara.colorCount() == 2) {
+        return PixelesClarosDeUnBit(mascara);
+    }
     // Light pixels are inside; a mask picture saved with slight noise still gives a clean edge. The
     // one-bit picture is made straight from the colour rows, without a grey or alpha copy of a
     // window-sized picture in between.
@@ -44,6 +48,22 @@ QImage FondoConForma::PixelesClaros(const QImage& mascara)
             }
         }
     }
+    return bits;
+}
+
+QImage FondoConForma::PixelesClarosDeUnBit(const QImage& mascara)
+{
+    // Each of the two colours is inside or outside as a whole: the bits stay as they are, are
+    // inverted, or are all the same.
+    const bool claro0 = qGray(mascara.color(0)) >= 128;
+    const bool claro1 = qGray(mascara.color(1)) >= 128;
+    QImage bits = mascara.convertToFormat(QImage::Format_MonoLSB);
+    if (claro0 == claro1) {
+        bits.fill(claro1 ? 1 : 0);
+    } else if (claro0) {
+        bits.invertPixels();
+    }
+    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // a set bit is inside
     return bits;
 }
 

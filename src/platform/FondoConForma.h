@@ -37,6 +37,7 @@ protected:
 private:
     void AplicaForma();
     static QImage PixelesClaros(const QImage& mascara);
+    static QImage PixelesClarosDeUnBit(const QImage& mascara);
 
     QImage m_fondo;
     QRegion m_forma;

@@ -3,10 +3,10 @@
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/ErrorTalvori.h"
 #include "core/datafiles/ResuelveArchivo.h"
+#include "platform/FuncionesSdl.h"
 
 #include <QMetaObject>
 
-#include <SDL.h>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -40,8 +40,14 @@ ReproductorWav::~ReproductorWav()
 void ReproductorWav::Abre()
 {
     Cierra();
+    // SDL is loaded with the first sound; without it no sound can be played at all.
+    std::string motivo;
+    const FuncionesSdl* const sdl = FuncionesSdl::Carga(motivo);
+    if (sdl == nullptr) {
+        FallaSonido("No hay un dispositivo de sonido disponible: " + Cp1252AUtf8(motivo));
+    }
     const std::string nombre = Cp1252AUtf8(RutaATexto(m_archivo.filename()));
-    SDL_RWops* flujo = SDL_RWFromFile(RutaUtf8(m_archivo).c_str(), "rb");
+    SDL_RWops* flujo = sdl->RWFromFile(RutaUtf8(m_archivo).c_str(), "rb");
     if (flujo == nullptr) {
         FallaSonido("No se puede abrir el archivo de sonido " + nombre + ".");
     }
@@ -49,31 +55,32 @@ void ReproductorWav::Abre()
     Uint8* sonido = nullptr;
     Uint32 largo = 0;
     // SDL closes the stream in every case.
-    if (SDL_LoadWAV_RW(flujo, 1, &formato, &sonido, &largo) == nullptr) {
+    if (sdl->LoadWAV_RW(flujo, 1, &formato, &sonido, &largo) == nullptr) {
         FallaSonido("El archivo " + nombre + " no es un sonido WAV válido.");
     }
     if (largo == 0) {
-        SDL_FreeWAV(sonido);
+        sdl->FreeWAV(sonido);
         FallaSonido("El archivo " + nombre + " no contiene sonido.");
     }
     // The audio system starts only when a sound is first needed, and stops with the last player.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_FreeWAV(sonido);
-        FallaSonido(std::string("No hay un dispositivo de sonido disponible: ") + SDL_GetError());
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        sdl->FreeWAV(sonido);
+        FallaSonido(std::string("No hay un dispositivo de sonido disponible: ") + sdl->GetError());
     }
     // Short buffers, so that the end of a sound is noticed within a few hundredths of a second.
     formato.samples = 1024;
     formato.callback = &ReproductorWav::LlenaBufer;
     formato.userdata = this;
     // With no changes allowed, SDL converts the sound to whatever the device wants.
-    const SDL_AudioDeviceID dispositivo = SDL_OpenAudioDevice(nullptr, 0, &formato, nullptr, 0);
+    const SDL_AudioDeviceID dispositivo = sdl->OpenAudioDevice(nullptr, 0, &formato, nullptr, 0);
     if (dispositivo == 0) {
-        const std::string motivo = SDL_GetError();
-        SDL_FreeWAV(sonido);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        FallaSonido("No se puede usar el dispositivo de sonido: " + motivo);
+        const std::string error = sdl->GetError();
+        sdl->FreeWAV(sonido);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        FallaSonido("No se puede usar el dispositivo de sonido: " + error);
     }
+    m_sdl = sdl;
     m_audioIniciado = true;
     m_dispositivo = dispositivo;
     m_sonido = sonido;
@@ -89,13 +96,13 @@ void ReproductorWav::Toca()
     if (!Abierto()) {
         FallaSonido("No hay un archivo de sonido abierto.");
     }
-    SDL_LockAudioDevice(m_dispositivo);
+    m_sdl->LockAudioDevice(m_dispositivo);
     if (m_rebobinaSolo && m_posicion >= m_largo) {
         m_posicion = 0;
     }
     m_tocando = true;
-    SDL_UnlockAudioDevice(m_dispositivo);
-    SDL_PauseAudioDevice(m_dispositivo, 0);
+    m_sdl->UnlockAudioDevice(m_dispositivo);
+    m_sdl->PauseAudioDevice(m_dispositivo, 0);
 }
 
 void ReproductorWav::Detiene()
@@ -103,26 +110,26 @@ void ReproductorWav::Detiene()
     if (!Abierto()) {
         return;
     }
-    SDL_LockAudioDevice(m_dispositivo);
+    m_sdl->LockAudioDevice(m_dispositivo);
     m_tocando = false;
     ++m_generacion;
-    SDL_UnlockAudioDevice(m_dispositivo);
-    SDL_PauseAudioDevice(m_dispositivo, 1);
+    m_sdl->UnlockAudioDevice(m_dispositivo);
+    m_sdl->PauseAudioDevice(m_dispositivo, 1);
 }
 
 void ReproductorWav::Cierra()
 {
     if (m_dispositivo != 0) {
         // Closing waits for the audio thread, so no callback runs after this.
-        SDL_CloseAudioDevice(m_dispositivo);
+        m_sdl->CloseAudioDevice(m_dispositivo);
         m_dispositivo = 0;
     }
     if (m_sonido != nullptr) {
-        SDL_FreeWAV(m_sonido);
+        m_sdl->FreeWAV(m_sonido);
         m_sonido = nullptr;
     }
     if (m_audioIniciado) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
         m_audioIniciado = false;
     }
     m_largo = 0;
@@ -136,9 +143,9 @@ bool ReproductorWav::Tocando() const
     if (!Abierto()) {
         return false;
     }
-    SDL_LockAudioDevice(m_dispositivo);
+    m_sdl->LockAudioDevice(m_dispositivo);
     const bool tocando = m_tocando;
-    SDL_UnlockAudioDevice(m_dispositivo);
+    m_sdl->UnlockAudioDevice(m_dispositivo);
     return tocando;
 }
 
@@ -167,15 +174,15 @@ void ReproductorWav::AlTerminar(unsigned generacion)
     if (!Abierto()) {
         return;
     }
-    SDL_LockAudioDevice(m_dispositivo);
+    m_sdl->LockAudioDevice(m_dispositivo);
     const bool vigente = generacion == m_generacion;
     const bool tocando = m_tocando;
-    SDL_UnlockAudioDevice(m_dispositivo);
+    m_sdl->UnlockAudioDevice(m_dispositivo);
     if (!vigente) {
         return;
     }
     if (!tocando) {
-        SDL_PauseAudioDevice(m_dispositivo, 1);
+        m_sdl->PauseAudioDevice(m_dispositivo, 1);
     }
     emit Terminado();
 }

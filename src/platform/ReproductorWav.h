@@ -7,10 +7,13 @@
 
 namespace talvori {
 
+struct FuncionesSdl;
+
 // The invisible sound player of the exam screen. It opens one ".WAV" file at its start and plays it
 // from where it stands, without blocking the window; when a play reaches the end of the sound,
 // Terminado is emitted on the thread that owns the player. Failures raise an ErrorTalvori with a
-// Spanish message; with no sound device, opening fails with one instead of hanging.
+// Spanish message; with no sound device, or without the SDL library, opening fails with one instead
+// of hanging.
 class ReproductorWav final : public QObject
 {
     Q_OBJECT
@@ -48,6 +51,7 @@ private:
 
     std::filesystem::path m_archivo;
     bool m_rebobinaSolo = false;
+    const FuncionesSdl* m_sdl = nullptr; // set by the first Abre that reaches the library
     bool m_audioIniciado = false;
     std::uint32_t m_dispositivo = 0;
     std::uint8_t* m_sonido = nullptr;

@@ -2,9 +2,9 @@
 
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/ResuelveArchivo.h"
+#include "platform/FuncionesCups.h"
 
 #include <cerrno>
-#include <cups/cups.h>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -17,9 +17,23 @@ constexpr const char* TituloTrabajo = "Resultados";
 
 struct LiberaDestino
 {
-    void operator()(cups_dest_t* destino) const { cupsFreeDests(1, destino); }
+    const FuncionesCups* cups;
+    void operator()(cups_dest_t* destino) const { cups->FreeDests(1, destino); }
 };
 using Destino = std::unique_ptr<cups_dest_t, LiberaDestino>;
+
+// The named destination, or the default one when nombre is null.
+Destino BuscaDestino(const FuncionesCups& cups, const char* nombre)
+{
+    return Destino(cups.GetNamedDest(CUPS_HTTP_DEFAULT, nombre, nullptr), LiberaDestino{&cups});
+}
+
+// The CUPS functions, or nullptr when the library cannot be loaded.
+const FuncionesCups* Cups()
+{
+    std::string motivo;
+    return FuncionesCups::Carga(motivo);
+}
 
 // A queue name of CUPS has no folder separators; a name with one is always a path.
 bool PuedeSerCola(const std::string& nombre)
@@ -27,9 +41,9 @@ bool PuedeSerCola(const std::string& nombre)
     return !nombre.empty() && nombre.find_first_of("/\\") == std::string::npos;
 }
 
-bool EsColaDeImpresion(const std::string& nombre)
+bool EsColaDeImpresion(const FuncionesCups& cups, const std::string& nombre)
 {
-    return PuedeSerCola(nombre) && Destino(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nombre.c_str(), nullptr));
+    return BuscaDestino(cups, nombre.c_str()) != nullptr;
 }
 
 bool EscribeTodo(int descriptor, std::string_view texto)
@@ -60,22 +74,22 @@ bool EscribeEnArchivo(const std::filesystem::path& ruta, int banderas, std::stri
     return escrito && cerrado;
 }
 
-bool TrabajoCrudo(const std::string& cola, std::string_view texto)
+bool TrabajoCrudo(const FuncionesCups& cups, const std::string& cola, std::string_view texto)
 {
     http_t* const servidor = CUPS_HTTP_DEFAULT;
-    const int trabajo = cupsCreateJob(servidor, cola.c_str(), TituloTrabajo, 0, nullptr);
+    const int trabajo = cups.CreateJob(servidor, cola.c_str(), TituloTrabajo, 0, nullptr);
     if (trabajo == 0) {
         return false;
     }
-    bool enviado = cupsStartDocument(servidor, cola.c_str(), trabajo, TituloTrabajo, CUPS_FORMAT_RAW, 1) ==
+    bool enviado = cups.StartDocument(servidor, cola.c_str(), trabajo, TituloTrabajo, CUPS_FORMAT_RAW, 1) ==
                    HTTP_STATUS_CONTINUE;
     if (enviado && !texto.empty()) {
-        enviado = cupsWriteRequestData(servidor, texto.data(), texto.size()) == HTTP_STATUS_CONTINUE;
+        enviado = cups.WriteRequestData(servidor, texto.data(), texto.size()) == HTTP_STATUS_CONTINUE;
     }
     // The document is closed in every case, so the connection is ready for the cancel below.
-    const bool terminado = cupsFinishDocument(servidor, cola.c_str()) == IPP_STATUS_OK;
+    const bool terminado = cups.FinishDocument(servidor, cola.c_str()) == IPP_STATUS_OK;
     if (!enviado || !terminado) {
-        cupsCancelJob2(servidor, cola.c_str(), trabajo, 0);
+        cups.CancelJob2(servidor, cola.c_str(), trabajo, 0);
         return false;
     }
     return true;
@@ -98,7 +112,11 @@ std::optional<std::filesystem::path> PuertoParalelo(std::string_view nombre)
 
 std::optional<std::string> ImpresoraPredeterminada()
 {
-    const Destino destino(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+    const FuncionesCups* const cups = Cups();
+    if (cups == nullptr) {
+        return std::nullopt;
+    }
+    const Destino destino = BuscaDestino(*cups, nullptr);
     if (!destino || destino->name == nullptr || destino->name[0] == '\0') {
         return std::nullopt;
     }
@@ -110,10 +128,22 @@ bool EnviaTexto(const std::string& destino, std::string_view texto)
     if (const auto puerto = PuertoParalelo(destino)) {
         return EscribeEnArchivo(*puerto, 0, texto);
     }
-    if (EsColaDeImpresion(destino)) {
-        return TrabajoCrudo(destino, texto);
+    // Without the CUPS library no name is a queue, as when no printer server answers; a path is
+    // written without loading it.
+    if (PuedeSerCola(destino)) {
+        const FuncionesCups* const cups = Cups();
+        if (cups != nullptr && EsColaDeImpresion(*cups, destino)) {
+            return TrabajoCrudo(*cups, destino, texto);
+        }
     }
     return EscribeEnArchivo(TextoARuta(destino), O_CREAT | O_TRUNC, texto);
+}
+
+std::string MotivoSinImpresoras()
+{
+    std::string motivo;
+    FuncionesCups::Carga(motivo);
+    return motivo;
 }
 
 } // namespace talvori

@@ -18,8 +18,13 @@ namespace talvori {
 std::optional<std::filesystem::path> PuertoParalelo(std::string_view nombre);
 
 // The name of the default printer: the default CUPS destination (the user's choice first, then the
-// server's). Nothing when there is no default printer or no printer server answers.
+// server's). Nothing when there is no default printer, no printer server answers or the printing
+// library cannot be loaded (MotivoSinImpresoras says why).
 std::optional<std::string> ImpresoraPredeterminada();
+
+// Why no printer queue can be used at all: the printing library (CUPS) cannot be loaded, in the
+// system's words (Windows-1252). Empty when it loads.
+std::string MotivoSinImpresoras();
 
 // Sends the whole text to the target named. False when the target cannot be opened or does not
 // take the whole text; a printer queue then cancels the job, so nothing of it is printed.

@@ -39,4 +39,21 @@ TEST(Programa, ConLosDatosDelDemo_LlegaALaPantallaDeEntradaYPreparaSuCarpeta)
                                               "Resultados"));
 }
 
+// Sound and printing libraries are loaded with the first sound or print: reaching the entry screen
+// loads neither (the dynamic loader lists every library it opens, linked or opened later).
+TEST(Programa, LlegaALaPantallaDeEntradaSinCargarSonidoNiImpresion)
+{
+    const CarpetaTemporal carpeta;
+    const auto resultado =
+        EjecutaComando(carpeta.ruta(), "timeout",
+                       "60 env LD_DEBUG=files QT_QPA_PLATFORM=offscreen TALVORI_MIDE_ARRANQUE=1 HOME=" +
+                           Citado(carpeta.ruta().string()) +
+                           " XDG_DATA_HOME=" + Citado((carpeta / "datos").string()) + " " + Programa());
+    ASSERT_EQ(resultado.codigo, 0) << resultado.errores;
+    ASSERT_NE(resultado.errores.find("libQt6Widgets"), std::string::npos) << "the loader listed nothing";
+    for (const char* biblioteca : {"libSDL2", "libcups", "libpulse", "libasound"}) {
+        EXPECT_EQ(resultado.errores.find(biblioteca), std::string::npos) << biblioteca << " was loaded";
+    }
+}
+
 } // namespace

@@ -77,6 +77,42 @@ TEST(FondoConForma, LaMascaraConRuidoSeCortaPorLaMitadDelGris)
     EXPECT_TRUE(forma.contains(QPoint(3, 0)));
 }
 
+// The program's mask is stored at one bit a pixel: it gives the outline that the same picture gives
+// in 32 bits, whichever of its two colours is the light one.
+TEST(FondoConForma, MascaraDeUnBitDaLaMismaFormaQueEnColor)
+{
+    struct Caso
+    {
+        const char* nombre;
+        QRgb color0;
+        QRgb color1;
+    };
+    const Caso casos[] = {
+        {"NegroYBlanco", qRgb(0, 0, 0), qRgb(255, 255, 255)},
+        {"BlancoYNegro", qRgb(255, 255, 255), qRgb(0, 0, 0)},
+        {"DosClaros", qRgb(255, 255, 255), qRgb(200, 210, 190)},
+        {"DosOscuros", qRgb(0, 0, 0), qRgb(90, 80, 100)},
+    };
+    for (const Caso& caso : casos) {
+        QImage mono(37, 20, QImage::Format_Mono);
+        mono.setColorTable({caso.color0, caso.color1});
+        for (int y = 0; y < mono.height(); ++y) {
+            for (int x = 0; x < mono.width(); ++x) {
+                mono.setPixel(x, y, (x * x + 3 * y) % 5 < 2 ? 1 : 0);
+            }
+        }
+        FondoConForma deUnBit;
+        deUnBit.PonMascara(mono);
+        FondoConForma enColor;
+        enColor.PonMascara(mono.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(deUnBit.Forma(), enColor.Forma()) << caso.nombre;
+        const bool vacia = caso.color0 == qRgb(0, 0, 0) && caso.color1 == qRgb(90, 80, 100);
+        EXPECT_EQ(deUnBit.Forma().isEmpty(), vacia) << caso.nombre;
+        const bool dentro = qGray(caso.color1) >= 128;
+        EXPECT_EQ(deUnBit.Forma().contains(QPoint(0, 0)), dentro) << caso.nombre; // (0,0) has colour 1
+    }
+}
+
 TEST(FondoConForma, PintaElFondo)
 {
     FondoConForma fondo;

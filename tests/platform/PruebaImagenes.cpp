@@ -228,6 +228,17 @@ TEST_P(BmpSencillo, SaleComoLoLeeQt)
     EXPECT_EQ(propia, deQt.convertToFormat(QImage::Format_RGB32));
 }
 
+// A window's mask keeps a one-bit, two-colour picture at one bit; any picture gives the same pixels
+// as the 32-bit decoder.
+TEST_P(BmpSencillo, ComoMascaraDaLosMismosPixeles)
+{
+    const std::string bytes = BmpCrudo(GetParam(), 13, 5);
+    const QImage mascara = DecodificaMascaraBmp(bytes, "mascara.bmp");
+    const bool unBit = GetParam().bits == 1 && GetParam().colores == 2;
+    EXPECT_EQ(mascara.format(), unBit ? QImage::Format_Mono : QImage::Format_RGB32);
+    EXPECT_EQ(mascara.convertToFormat(QImage::Format_RGB32), DecodificaBmp(bytes, "mascara.bmp"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Profundidades, BmpSencillo,
                          testing::Values(CasoBmpSencillo{"UnBit", 1, 2, false},
                                          CasoBmpSencillo{"UnBitDeArribaAbajo", 1, 2, true},
@@ -489,6 +500,24 @@ INSTANTIATE_TEST_SUITE_P(
                     RecursoDelPrograma{"FONDO_RESULTADOS_JPG", 540, 460},
                     RecursoDelPrograma{"AVISO_SALIR_JPG", 279, 92}, RecursoDelPrograma{"IM19_JPG", 286, 251}),
     [](const testing::TestParamInfo<RecursoDelPrograma>& info) { return std::string(info.param.nombre); });
+
+// The entry window's mask is read at one bit a pixel (38 KB instead of 1.2 MB at start-up), with the
+// same pixels.
+TEST(RecursosDelPrograma, LaMascaraDeEntradaSeLeeEnUnBit)
+{
+    if (!ExisteRecurso("FONDO_ENTRADA_MASCARA")) {
+        GTEST_SKIP() << "FONDO_ENTRADA_MASCARA is not compiled in";
+    }
+    QImage mascara;
+    ASSERT_TRUE(CargaMascara(mascara, "FONDO_ENTRADA_MASCARA"));
+    EXPECT_EQ(mascara.format(), QImage::Format_Mono);
+    QImage enColor;
+    ASSERT_TRUE(CargaRecurso(enColor, "FONDO_ENTRADA_MASCARA"));
+    EXPECT_EQ(mascara.convertToFormat(QImage::Format_RGB32), enColor);
+    QImage ninguna;
+    EXPECT_FALSE(CargaMascara(ninguna, "NO_EXISTE_MASCARA"));
+    EXPECT_TRUE(ninguna.isNull());
+}
 
 TEST(RecursosDelPrograma, LasImagenesDeLosReactivosCabenEnElMarco)
 {

@@ -180,3 +180,36 @@ TEST_F(ReproductorWavPrueba, SinDispositivoDeSonidoAbrirEsErrorYNoSeCuelga)
     EXPECT_FALSE(reproductor.Abierto());
     EXPECT_EQ(MensajeDe([&] { reproductor.Toca(); }), "No hay un archivo de sonido abierto.");
 }
+
+// SDL is loaded with the first sound. A library that cannot be loaded (missing, or not SDL) makes
+// opening fail with the no-device message and the loader's reason; once the real library is named
+// again, sounds play.
+TEST_F(ReproductorWavPrueba, SinLaBibliotecaDeSonidoAbrirEsErrorConElMotivo)
+{
+    struct Caso
+    {
+        const char* biblioteca;
+        const char* enElMotivo;
+    };
+    const Caso casos[] = {
+        {"libSDL2-que-no-existe.so.0", "libSDL2-que-no-existe.so.0"},
+        {"libc.so.6", "SDL_RWFromFile"}, // opens, but has none of SDL's functions
+    };
+    const std::filesystem::path sonido = Archivo("sonido.wav", Wav(800));
+    for (const Caso& caso : casos) {
+        qputenv("TALVORI_BIBLIOTECA_SDL2", caso.biblioteca);
+        ReproductorWav reproductor;
+        reproductor.PonArchivo(sonido);
+        const std::string mensaje = MensajeDe([&] { reproductor.Abre(); });
+        qunsetenv("TALVORI_BIBLIOTECA_SDL2");
+        EXPECT_EQ(mensaje.rfind("No hay un dispositivo de sonido disponible: no se puede cargar ", 0), 0u)
+            << mensaje;
+        EXPECT_NE(mensaje.find(caso.enElMotivo), std::string::npos) << mensaje;
+        EXPECT_FALSE(reproductor.Abierto()) << caso.biblioteca;
+        EXPECT_EQ(MensajeDe([&] { reproductor.Toca(); }), "No hay un archivo de sonido abierto.");
+    }
+    ReproductorWav reproductor;
+    reproductor.PonArchivo(sonido);
+    EXPECT_EQ(MensajeDe([&] { reproductor.Abre(); }), "(sin error)");
+    EXPECT_TRUE(reproductor.Abierto());
+}

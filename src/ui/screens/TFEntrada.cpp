@@ -19,6 +19,7 @@
 #include "platform/CarpetaDelPrograma.h"
 #include "platform/CarpetaEspecial.h"
 #include "platform/FondoConForma.h"
+#include "platform/MarcaPasoDeArranque.h"
 #include "platform/RelojDeArena.h"
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
@@ -134,9 +135,12 @@ TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* pare
     : QWidget(parent), m_carpetaPrograma(carpetaPrograma)
 {
     CreaControles();
+    MarcaPasoDeArranque("controles");
     auto reloj = std::make_unique<RelojDeArena>();
     SoloLeeIni();
+    MarcaPasoDeArranque("configuracion");
     m_carpetasListas = PreparaCarpetasDeTrabajo();
+    MarcaPasoDeArranque("carpetas");
     if (!m_mensajeInicio.empty()) {
         m_relojInicio = std::move(reloj); // the hourglass stays until the program ends
     }
@@ -173,7 +177,7 @@ void TFEntrada::CreaControles()
     if (CargaRecurso(fondo, "FONDO_ENTRADA_JPG")) {
         image1->PonFondo(fondo);
     }
-    if (CargaRecurso(mascara, "FONDO_ENTRADA_MASCARA")) {
+    if (CargaMascara(mascara, "FONDO_ENTRADA_MASCARA")) {
         image1->PonMascara(mascara);
     }
     image1->setGeometry(0, 0, Ancho, Alto);

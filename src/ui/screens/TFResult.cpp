@@ -134,12 +134,17 @@ void TFResult::GrabaResultado()
 
 void TFResult::ImprimeResultados()
 {
-    if (!EnviaHoja()) {
-        MuestraMensaje(TipoMensaje::Error, "No se puede imprimir a: " + ArchImp());
+    std::string motivo;
+    if (!EnviaHoja(motivo)) {
+        std::string mensaje = "No se puede imprimir a: " + ArchImp();
+        if (!motivo.empty()) {
+            mensaje += "\n(" + motivo + ")";
+        }
+        MuestraMensaje(TipoMensaje::Error, mensaje);
     }
 }
 
-bool TFResult::EnviaHoja()
+bool TFResult::EnviaHoja(std::string& motivo)
 {
     const TConfiguracion& configuracion = m_datos.Configuracion;
     std::string texto;
@@ -151,6 +156,7 @@ bool TFResult::EnviaHoja()
     if (configuracion.ImpDefault) {
         const auto predeterminada = ImpresoraPredeterminada();
         if (!predeterminada) {
+            motivo = MotivoSinImpresoras();
             return false;
         }
         m_impresoraElegida = *predeterminada;

@@ -61,8 +61,9 @@ private:
 
     void CreaControles();
     void LlenaResultados();
-    // Composes the sheet and sends it whole; false at the first step that fails.
-    bool EnviaHoja();
+    // Composes the sheet and sends it whole; false at the first step that fails, with motivo set
+    // when the user should know more than the target (why no printer could be reached).
+    bool EnviaHoja(std::string& motivo);
     DatosResultado DatosDelCandidato() const;
     void SalirExamenBtnClick();
     void Cierra();

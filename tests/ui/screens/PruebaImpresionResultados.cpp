@@ -163,6 +163,44 @@ TEST_F(ImpresionResultados, RenglonDeDisenoConLetraAvisaYNoImprime)
     EXPECT_TRUE(std::filesystem::exists(m_programa.ArchivoResultado()));
 }
 
+// CUPS is loaded with the first print. When the library cannot be loaded (missing, or not CUPS),
+// the default printer cannot be found: the usual message names the target and adds the loader's
+// reason; a file target still prints, for it needs no printer server.
+class SinBibliotecaCups : public ImpresionResultados, public testing::WithParamInterface<const char*>
+{
+protected:
+    SinBibliotecaCups() { qputenv("TALVORI_BIBLIOTECA_CUPS", GetParam()); }
+    ~SinBibliotecaCups() override { qunsetenv("TALVORI_BIBLIOTECA_CUPS"); }
+};
+
+TEST_P(SinBibliotecaCups, PredeterminadaAvisaConElMotivo)
+{
+    Ajustes().ImpDefault = true;
+    Ajustes().ArchImp = "LPT1:";
+    Imprime();
+    ASSERT_EQ(m_mensajes.mensajes().size(), 1u);
+    EXPECT_EQ(m_mensajes.mensajes()[0].tipo, TipoMensaje::Error);
+    const std::string mensaje = Mensajes()[0];
+    EXPECT_EQ(mensaje.rfind("No se puede imprimir a: LPT1:\n(no se puede cargar ", 0), 0u) << mensaje;
+    EXPECT_NE(mensaje.find(GetParam()), std::string::npos) << mensaje;
+    EXPECT_EQ(m_mensajes.mensajes()[0].texto,
+              "No se puede imprimir a: LPT1:\n(" + MotivoSinImpresoras() + ")");
+    EXPECT_TRUE(std::filesystem::exists(m_programa.ArchivoResultado()));
+}
+
+TEST_P(SinBibliotecaCups, ArchivoSeImprimeIgual)
+{
+    Imprime();
+    EXPECT_TRUE(m_mensajes.mensajes().empty()) << testing::PrintToString(Mensajes());
+    EXPECT_EQ(LeeTodo(Hoja()), PaginaEsperada());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bibliotecas, SinBibliotecaCups,
+                         testing::Values("libcups-que-no-existe.so.2", "libc.so.6"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "Ausente" : "SinFuncionesDeCups");
+                         });
+
 // --- A real printer queue on a private CUPS server ---
 
 class ImpresionCups : public ImpresionResultados
@@ -228,6 +266,23 @@ TEST_F(ImpresionCups, SinImpresoraPredeterminadaAvisaConElDestinoDeLosAjustes)
     Ajustes().ArchImp = "LPT1:";
     Imprime();
     EXPECT_EQ(m_mensajes.mensajes(), ErrorDeImpresion("LPT1:"));
+    EXPECT_FALSE(m_servidor.EsperaTrabajo(Cola, 500ms).has_value());
+}
+
+// With a default queue ready, a CUPS library that cannot be loaded still prints nothing and says why.
+TEST_F(ImpresionCups, SinBibliotecaCupsNoImprimeYAvisa)
+{
+    ASSERT_TRUE(m_servidor.AgregaCola(Cola, true)) << m_servidor.FinDelRegistro();
+    qputenv("TALVORI_BIBLIOTECA_CUPS", "libcups-que-no-existe.so.2");
+    Ajustes().ImpDefault = true;
+    Ajustes().ArchImp = "LPT1:";
+    Imprime();
+    qunsetenv("TALVORI_BIBLIOTECA_CUPS");
+    ASSERT_EQ(Mensajes().size(), 1u);
+    EXPECT_EQ(Mensajes()[0].rfind(
+                  "No se puede imprimir a: LPT1:\n(no se puede cargar libcups-que-no-existe.so.2", 0),
+              0u)
+        << Mensajes()[0];
     EXPECT_FALSE(m_servidor.EsperaTrabajo(Cola, 500ms).has_value());
 }
 
