@@ -76,35 +76,19 @@ private:
     std::map<std::string, NormasPorTipo> m_normas; // by the exam type as the exam file writes it
 };
 
-// Takes "--html FILE" out of the arguments; false when --html has no file or comes twice.
-bool SacaInforme(const std::vector<std::string>& argumentos, std::vector<std::string>& resto,
-                 std::optional<std::filesystem::path>& informe)
-{
-    for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        if (argumentos[i] != "--html") {
-            resto.push_back(argumentos[i]);
-        } else if (i + 1 < argumentos.size() && !informe) {
-            informe = argumentos[++i];
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)
 {
-    std::vector<std::string> resto;
     std::optional<std::filesystem::path> informe;
-    const auto pedido = SacaInforme(argumentos, resto, informe) ? LeePedidoExamenes(resto) : std::nullopt;
+    auto pedido = LeePedidoExamenes(argumentos, &informe);
     if (!pedido) {
         errores << "uso: talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] "
                    "[--utf8]\n";
         return SalidaUsoIncorrecto;
     }
-    const auto lectura = PreparaLectura(*pedido, errores);
+    const bool utf8 = pedido->utf8;
+    const auto lectura = PreparaLectura(std::move(*pedido), errores);
     if (!lectura) {
         return SalidaError;
     }
@@ -128,7 +112,7 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
     }
 
     const std::vector<ResumenTipo> tipos = analisis.Resultados();
-    EscribeTablaAnalisis(salida, tipos, pedido->utf8);
+    EscribeTablaAnalisis(salida, tipos, utf8);
     for (const ResumenTipo& tipo : tipos) {
         errores << LineaResumenTipo(tipo) << '\n';
     }

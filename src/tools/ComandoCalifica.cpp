@@ -86,12 +86,13 @@ std::string CalificaExamen(const std::filesystem::path& examen, const TConfigura
 
 int ComandoCalifica(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)
 {
-    const auto pedido = LeePedidoExamenes(argumentos);
+    auto pedido = LeePedidoExamenes(argumentos);
     if (!pedido) {
         errores << "uso: talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8]\n";
         return SalidaUsoIncorrecto;
     }
-    const auto lectura = PreparaLectura(*pedido, errores);
+    const bool utf8 = pedido->utf8;
+    const auto lectura = PreparaLectura(std::move(*pedido), errores);
     if (!lectura) {
         return SalidaError;
     }
@@ -101,7 +102,7 @@ int ComandoCalifica(const std::vector<std::string>& argumentos, std::ostream& sa
     for (const auto& examen : lectura->examenes) {
         try {
             const std::string linea = CalificaExamen(examen, lectura->configuracion, fecha);
-            salida << (pedido->utf8 ? Cp1252AUtf8(linea) : linea) << '\n';
+            salida << (utf8 ? Cp1252AUtf8(linea) : linea) << '\n';
         } catch (const ErrorTalvori& error) {
             errores << "talvori-datos: no se puede calificar " << ParaMostrar(examen) << ": "
                     << Cp1252AUtf8(error.what()) << '\n';

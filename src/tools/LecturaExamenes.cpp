@@ -36,19 +36,19 @@ std::optional<TConfiguracion> LeeAjustes(const std::filesystem::path& programa, 
 }
 
 // Every .dat of the results folder, in name order.
-std::optional<std::vector<std::filesystem::path>> ExamenesDeResultados(const std::filesystem::path& carpeta,
-                                                                       std::ostream& errores)
+std::optional<std::vector<std::string>> ExamenesDeResultados(const std::filesystem::path& carpeta,
+                                                             std::ostream& errores)
 {
     std::error_code error;
     if (!std::filesystem::is_directory(carpeta, error)) {
         errores << "talvori-datos: no existe la carpeta de resultados " << ParaMostrar(carpeta) << '\n';
         return std::nullopt;
     }
-    std::vector<std::filesystem::path> examenes;
+    std::vector<std::string> examenes;
     for (std::filesystem::directory_iterator it(carpeta, error), fin; !error && it != fin;
          it.increment(error)) {
         if (it->is_regular_file(error) && MayusculasCp1252(RutaATexto(it->path().extension())) == ".DAT") {
-            examenes.push_back(it->path());
+            examenes.push_back(it->path().string());
         }
     }
     std::sort(examenes.begin(), examenes.end());
@@ -57,20 +57,24 @@ std::optional<std::vector<std::filesystem::path>> ExamenesDeResultados(const std
 
 } // namespace
 
-std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& argumentos)
+std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& argumentos,
+                                                std::optional<std::filesystem::path>* informe)
 {
     PedidoExamenes pedido;
     bool hayPrograma = false;
-    for (const auto& argumento : argumentos) {
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& argumento = argumentos[i];
         if (argumento == "--utf8") {
             pedido.utf8 = true;
+        } else if (argumento == "--html" && informe != nullptr && !*informe && i + 1 < argumentos.size()) {
+            *informe = argumentos[++i];
         } else if (argumento.starts_with("--")) {
             return std::nullopt;
         } else if (!hayPrograma) {
             pedido.programa = argumento;
             hayPrograma = true;
         } else {
-            pedido.examenes.emplace_back(argumento);
+            pedido.examenes.push_back(argumento);
         }
     }
     if (!hayPrograma) {
@@ -79,14 +83,14 @@ std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& 
     return pedido;
 }
 
-std::optional<LecturaExamenes> PreparaLectura(const PedidoExamenes& pedido, std::ostream& errores)
+std::optional<LecturaExamenes> PreparaLectura(PedidoExamenes&& pedido, std::ostream& errores)
 {
     try {
         auto configuracion = LeeAjustes(pedido.programa, errores);
         if (!configuracion) {
             return std::nullopt;
         }
-        LecturaExamenes lectura{std::move(*configuracion), pedido.examenes};
+        LecturaExamenes lectura{std::move(*configuracion), std::move(pedido.examenes)};
         if (lectura.examenes.empty()) {
             auto encontrados =
                 ExamenesDeResultados(lectura.configuracion.Carpetas.CarpetaResultados, errores);

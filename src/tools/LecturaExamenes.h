@@ -17,11 +17,12 @@ class TPermuta;
 // results folder, and each file read with the settings' key, option count, fixed options and
 // versions, as the exam screen would read it back.
 
-// CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8].
+// CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8], and with a place for it [--html INFORME.html]. The
+// exam files are kept as the text of their names, once: a day may bring thousands of them.
 struct PedidoExamenes
 {
     std::filesystem::path programa;
-    std::vector<std::filesystem::path> examenes;
+    std::vector<std::string> examenes;
     bool utf8 = false;
 };
 
@@ -29,16 +30,18 @@ struct PedidoExamenes
 struct LecturaExamenes
 {
     TConfiguracion configuracion;
-    std::vector<std::filesystem::path> examenes;
+    std::vector<std::string> examenes;
 };
 
-// nullopt when the arguments are wrong (an unknown option, no program folder).
-std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& argumentos);
+// nullopt when the arguments are wrong (an unknown option, no program folder, --html without a
+// file or twice, --html when informe is null).
+std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& argumentos,
+                                                std::optional<std::filesystem::path>* informe = nullptr);
 
 // The settings of the program folder with the institution's working folders, and the exam files:
 // those named, or every .dat of the results folder in name order. nullopt after writing the reason
 // to errores (no settings file, settings of another version, no results folder).
-std::optional<LecturaExamenes> PreparaLectura(const PedidoExamenes& pedido, std::ostream& errores);
+std::optional<LecturaExamenes> PreparaLectura(PedidoExamenes&& pedido, std::ostream& errores);
 
 // The answer sheet of one exam file. Raises an ErrorTalvori when it cannot be read.
 TPermuta LeeHojaExamen(const std::filesystem::path& examen, const TConfiguracion& configuracion);

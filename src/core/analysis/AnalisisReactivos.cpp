@@ -13,6 +13,7 @@ namespace {
 constexpr int CodigoOmitida = 0;
 constexpr int CodigoAcierto = 1;
 constexpr int CodigoNoSe = 5;
+constexpr unsigned IncorrectasTodas = (1U << 2) | (1U << 3) | (1U << 4);
 
 bool EsError(int codigo)
 {
@@ -36,8 +37,15 @@ void MediaYDesviacion(long double n, long double suma, long double suma2, double
 
 std::size_t AnalisisReactivos::EntradaDe(AcumuladoTipo& tipo, int reactivo)
 {
-    const auto hallado = tipo.Indice.find(reactivo);
-    if (hallado != tipo.Indice.end()) {
+    // Bank items are small numbers: most are found by position in a plain table, and a map keeps
+    // the odd large number that a damaged exam file may hold.
+    const bool denso = reactivo >= 0 && reactivo < ReactivosEnTabla;
+    if (denso) {
+        const auto indice = static_cast<std::size_t>(reactivo);
+        if (indice < tipo.Denso.size() && tipo.Denso[indice] != 0) {
+            return tipo.Denso[indice] - 1;
+        }
+    } else if (const auto hallado = tipo.Disperso.find(reactivo); hallado != tipo.Disperso.end()) {
         return hallado->second;
     }
     AcumuladoReactivo nuevo;
@@ -51,8 +59,17 @@ std::size_t AnalisisReactivos::EntradaDe(AcumuladoTipo& tipo, int reactivo)
         }
     }
     tipo.Reactivos.push_back(nuevo);
-    tipo.Indice.emplace(reactivo, tipo.Reactivos.size() - 1);
-    return tipo.Reactivos.size() - 1;
+    const std::size_t entrada = tipo.Reactivos.size() - 1;
+    if (denso) {
+        const auto indice = static_cast<std::size_t>(reactivo);
+        if (indice >= tipo.Denso.size()) {
+            tipo.Denso.resize(indice + 1, 0);
+        }
+        tipo.Denso[indice] = entrada + 1;
+    } else {
+        tipo.Disperso.emplace(reactivo, entrada);
+    }
+    return entrada;
 }
 
 void AnalisisReactivos::Agrega(int tipo, const NormasExamen& normas, const TPermuta& hoja)
@@ -74,10 +91,13 @@ void AnalisisReactivos::Agrega(int tipo, const NormasExamen& normas, const TPerm
         if (reactivo.Seccion < 0) {
             continue;
         }
-        for (int k = 1; k <= hoja.CantOpciones(); ++k) {
-            const int opcion = hoja.OpcionEn(p, k) + 1;
-            if (opcion >= 1 && opcion <= 5) {
-                reactivo.Ofrecidas |= 1U << opcion;
+        // Once every wrong option has been seen shown, the options need not be looked at again.
+        if ((reactivo.Ofrecidas & IncorrectasTodas) != IncorrectasTodas) {
+            for (int k = 1; k <= hoja.CantOpciones(); ++k) {
+                const int opcion = hoja.OpcionEn(p, k) + 1;
+                if (opcion >= 1 && opcion <= 5) {
+                    reactivo.Ofrecidas |= 1U << opcion;
+                }
             }
         }
         m_marcas.push_back({entrada, codigo});

@@ -60,7 +60,8 @@ private:
         double SumaPuntuacion = 0;
         double SumaPuntuacion2 = 0;
         std::array<long long, ResumenTipo::Clases> Histograma{};
-        std::unordered_map<int, std::size_t> Indice; // bank item -> entry of Reactivos
+        std::vector<std::size_t> Denso;                // bank item -> entry of Reactivos + 1, 0 if none
+        std::unordered_map<int, std::size_t> Disperso; // the same for items from ReactivosEnTabla on
         std::vector<AcumuladoReactivo> Reactivos;
     };
 
@@ -69,6 +70,8 @@ private:
         std::size_t Reactivo;
         int Codigo;
     };
+
+    static constexpr int ReactivosEnTabla = 1 << 16;
 
     static std::size_t EntradaDe(AcumuladoTipo& tipo, int reactivo);
     static ResumenTipo Resume(int numero, const AcumuladoTipo& tipo);
