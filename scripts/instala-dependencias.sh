@@ -13,12 +13,13 @@ programa=(
     libturbojpeg0-dev libsdl2-dev libcups2-dev
     fonts-liberation
 )
-# The tests: GoogleTest and Google Benchmark, a print service to print to, a virtual X display
-# with a keyboard and mouse driver and a screenshot tool for the end-to-end run, the menu-entry
-# checker for the package test, clang with its sanitizer runtime for the fuzz targets, and the
-# formatter.
+# The tests: GoogleTest and Google Benchmark, Qt's SVG renderer to draw the analysis report's
+# charts into its picture, a print service to print to, a virtual X display with a keyboard and
+# mouse driver and a screenshot tool for the end-to-end run, the menu-entry checker for the package
+# test, clang with its sanitizer runtime for the fuzz targets, and the formatter.
 pruebas=(
     libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-svg-dev
     cups-daemon cups-client
     xvfb xdotool imagemagick desktop-file-utils
     clang libclang-rt-14-dev clang-format
