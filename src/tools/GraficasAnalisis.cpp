@@ -4,6 +4,8 @@
 #include "core/datafiles/Numeros.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace talvori {
 
@@ -178,7 +180,13 @@ std::string DispersionSvg(const ResumenTipo& tipo)
     svg += "<rect x=\"" + C(x(0)) + "\" y=\"" + C(y(1)) + "\" width=\"" + C(anchoArea) + "\" height=\"" +
            C(altoArea) + "\" fill=\"none\" stroke=\"" + ColorEje + "\" stroke-width=\"1.2\"/>";
 
-    // Items to review last, so that their colour and number stay on top.
+    // Items to review last, so that their colour and number stay on top. Each number takes the
+    // first place around its dot that no earlier number covers.
+    struct Caja
+    {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Caja> ocupadas;
     for (const bool revisar : {false, true}) {
         for (const EstadisticaReactivo& r : tipo.Reactivos) {
             if (!r.Discriminacion || r.Revisar() != revisar) {
@@ -188,12 +196,40 @@ std::string DispersionSvg(const ResumenTipo& tipo)
             const double py = y(*r.Discriminacion);
             svg += "<circle cx=\"" + C(px) + "\" cy=\"" + C(py) + "\" r=\"" + (revisar ? "4" : "3.2") +
                    "\" fill=\"" + (revisar ? ColorRevisar : ColorBarra) + "\" fill-opacity=\"0.85\"/>";
-            if (revisar) {
-                // The number goes on the side away from the nearer edge.
-                const bool aLaIzquierda = r.Facilidad > 0.9;
-                svg += Texto(px + (aLaIzquierda ? -6 : 6), py - 5, std::to_string(r.Reactivo),
-                             aLaIzquierda ? "end" : "start", 10, ColorRevisar);
+            if (!revisar) {
+                continue;
             }
+            const std::string numero = std::to_string(r.Reactivo);
+            const double ancho = 6.0 * static_cast<double>(numero.size());
+            constexpr double Alto = 10;
+            // Right above, right below, left above, left below, then further out.
+            constexpr std::array<std::array<double, 2>, 8> Lugares = {
+                {{6, -5}, {6, 13}, {-6, -5}, {-6, 13}, {6, -16}, {-6, -16}, {6, 24}, {-6, 24}}};
+            Caja elegida{};
+            bool izquierda = false;
+            double ty = 0;
+            for (std::size_t i = 0; i < Lugares.size(); ++i) {
+                const auto [dx, dy] = Lugares[i];
+                const double tx = px + dx;
+                const double base = py + dy;
+                const Caja caja = dx > 0 ? Caja{tx, base - Alto + 1, tx + ancho, base + 1}
+                                         : Caja{tx - ancho, base - Alto + 1, tx, base + 1};
+                const bool dentro = caja.x0 >= x(0) && caja.x1 <= x(1) && caja.y0 >= y(1) && caja.y1 <= y(-1);
+                const bool libre = std::none_of(ocupadas.begin(), ocupadas.end(), [&](const Caja& o) {
+                    return caja.x0 < o.x1 && o.x0 < caja.x1 && caja.y0 < o.y1 && o.y0 < caja.y1;
+                });
+                if (i == 0 || (dentro && libre)) {
+                    elegida = caja;
+                    izquierda = dx < 0;
+                    ty = base;
+                    if (dentro && libre) {
+                        break;
+                    }
+                }
+            }
+            ocupadas.push_back(elegida);
+            svg += Texto(izquierda ? elegida.x1 : elegida.x0, ty, numero, izquierda ? "end" : "start", 10,
+                         ColorRevisar);
         }
     }
     // Legend above the chart.

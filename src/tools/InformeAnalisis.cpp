@@ -23,6 +23,7 @@ th { background-color: #e8eef5; text-align: left; font-weight: bold; }
 td.n, th.n { text-align: right; }
 table.reactivos { font-size: 8pt; width: 100%; }
 tr.revisar td { background-color: #fde4d8; }
+tr.seccion td { background-color: #f3f5f8; }
 td.motivo { color: #9c3200; }
 thead { display: table-header-group; }
 tr, svg { page-break-inside: avoid; }
@@ -89,22 +90,28 @@ std::string Secciones(const ResumenTipo& tipo)
     return html + "</tbody></table>\n";
 }
 
+// Items in bank order, under a row naming their section each time the section changes.
 std::string Reactivos(const ResumenTipo& tipo)
 {
     std::string html =
-        "<table class=\"reactivos\">\n<thead><tr><th class=\"n\">Reactivo</th><th>Sección</th>"
-        "<th class=\"n\">Presentados</th><th class=\"n\">Facilidad</th><th "
-        "class=\"n\">Discri&shy;minación</th>"
-        "<th class=\"n\">Opción 1 (clave)</th><th class=\"n\">Opción 2</th><th class=\"n\">Opción 3</th>"
-        "<th class=\"n\">Opción 4</th><th class=\"n\">Opción 5 (no sé)</th><th class=\"n\">Omitidas</th>"
-        "<th>Motivo para revisar</th></tr></thead>\n<tbody>\n";
+        "<table class=\"reactivos\">\n<thead><tr><th class=\"n\" rowspan=\"2\">Reactivo</th>"
+        "<th class=\"n\" rowspan=\"2\">Presentados</th><th class=\"n\" rowspan=\"2\">Facilidad</th>"
+        "<th class=\"n\" rowspan=\"2\">Discriminación</th>"
+        "<th colspan=\"5\">Veces elegida cada opción del banco</th>"
+        "<th class=\"n\" rowspan=\"2\">Omitidas</th><th rowspan=\"2\">Motivo para revisar</th></tr>\n"
+        "<tr><th class=\"n\">1 (clave)</th><th class=\"n\">2</th><th class=\"n\">3</th>"
+        "<th class=\"n\">4</th><th class=\"n\">5 (no sé)</th></tr></thead>\n<tbody>\n";
+    const std::string* seccion = nullptr;
     for (const EstadisticaReactivo& r : tipo.Reactivos) {
-        // The highlight is set on the cells too, for viewers that do not apply a row's style to them.
+        if (seccion == nullptr || *seccion != r.Seccion) {
+            seccion = &r.Seccion;
+            html += "<tr class=\"seccion\"><td colspan=\"11\"><b>" + Html(r.Seccion) + "</b></td></tr>\n";
+        }
+        // The highlight is set on the row as an attribute too, for viewers without style sheets.
         const bool revisar = r.Revisar();
         html += revisar ? "<tr class=\"revisar\" bgcolor=\"#fde4d8\">" : "<tr>";
-        html += Celda(std::to_string(r.Reactivo), true) + Celda(Html(r.Seccion)) +
-                Celda(std::to_string(r.Presentados), true) + Celda(Cifra(r.Facilidad, 3), true) +
-                Celda(O(r.Discriminacion, 3), true);
+        html += Celda(std::to_string(r.Reactivo), true) + Celda(std::to_string(r.Presentados), true) +
+                Celda(Cifra(r.Facilidad, 3), true) + Celda(O(r.Discriminacion, 3), true);
         for (const long long veces : r.Opcion) {
             html += Celda(std::to_string(veces), true);
         }
