@@ -29,7 +29,7 @@ thead { display: table-header-group; }
 tr, svg { page-break-inside: avoid; }
 svg { max-width: 100%; height: auto; }
 .nota { color: #555555; font-size: 8.5pt; }
-h2.tipo { page-break-before: auto; }
+h2.otro-tipo { page-break-before: always; }
 </style>
 )";
 
@@ -121,9 +121,11 @@ std::string Reactivos(const ResumenTipo& tipo)
     return html + "</tbody></table>\n";
 }
 
-std::string Tipo(const ResumenTipo& tipo)
+// Printed, every exam type after the first starts a new page.
+std::string Tipo(const ResumenTipo& tipo, bool primero)
 {
-    std::string html = "<h2 class=\"tipo\">Tipo de examen " + std::to_string(tipo.Tipo) + "</h2>\n";
+    std::string html = std::string(primero ? "<h2>" : "<h2 class=\"otro-tipo\">") + "Tipo de examen " +
+                       std::to_string(tipo.Tipo) + "</h2>\n";
     html += Resumen(tipo);
     html += "<h3>Secciones</h3>\n" + Secciones(tipo);
     html += "<h3>Distribución de la puntuación</h3>\n" + HistogramaSvg(tipo) + "\n";
@@ -210,7 +212,7 @@ std::string InformeAnalisisHtml(const std::vector<ResumenTipo>& tipos, const Dat
         html += "<p>No hay exámenes que analizar.</p>\n";
     }
     for (const ResumenTipo& tipo : tipos) {
-        html += Tipo(tipo);
+        html += Tipo(tipo, &tipo == &tipos.front());
     }
     html += ComoLeer;
     return html + "</body>\n</html>\n";

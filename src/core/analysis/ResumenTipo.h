@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/EstadisticaReactivo.h"
+#include "core/analysis/ResumenSeccion.h"
 
 #include <array>
 #include <optional>
@@ -8,19 +9,6 @@
 #include <vector>
 
 namespace talvori {
-
-// One section of an exam type with the figures of its analysed items.
-struct ResumenSeccion
-{
-    std::string Nombre; // Windows-1252
-    int Primero = 0;
-    int Ultimo = 0;
-    int Reactivos = 0;         // items of the section that some exam held
-    double AciertosMedios = 0; // right answers in the section per candidate
-    std::optional<double> FacilidadMedia;
-    std::optional<double> DiscriminacionMedia; // over the items that have one
-    int PorRevisar = 0;
-};
 
 // The analysis of every exam file of one exam type.
 struct ResumenTipo
