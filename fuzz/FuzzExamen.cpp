@@ -1,7 +1,10 @@
-// An exam file: read as a sheet, its versions listed, written again, scored and reported, and a
-// range of it taken over into another sheet.
+// An exam file: read as a sheet, its versions listed, written again, scored and reported, counted
+// twice in an item analysis, and a range of it taken over into another sheet.
 #include "ArchivoCifradoDeFuzz.h"
+#include "core/analysis/AnalisisReactivos.h"
+#include "core/datafiles/EncryptIt.h"
 #include "core/datafiles/ErrorTalvori.h"
+#include "core/exam/Calificador.h"
 #include "core/exam/TPermuta.h"
 #include "core/startup/DatosExamen.h"
 
@@ -23,6 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             hoja.Califica(tipos, secciones, 9.5, 8, 1, 50, 50);
             talvori::Lineas reporte;
             hoja.ReporteHTML(reporte, true, true, true, true, "E", "P");
+        } catch (const talvori::ErrorTalvori&) {
+        }
+        try {
+            talvori::Lineas lineasTipos;
+            talvori::Lineas lineasSecciones;
+            talvori::LeeEncriptado(tipos, ClaveFuzz, lineasTipos);
+            talvori::LeeEncriptado(secciones, ClaveFuzz, lineasSecciones);
+            const auto normas = talvori::Calificador::LeeNormas(lineasTipos, lineasSecciones, "1");
+            talvori::AnalisisReactivos analisis;
+            analisis.Agrega(1, normas, hoja);
+            analisis.Agrega(1, normas, hoja);
+            const auto resultados = analisis.Resultados();
+            static_cast<void>(resultados);
         } catch (const talvori::ErrorTalvori&) {
         }
     }

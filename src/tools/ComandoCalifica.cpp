@@ -8,14 +8,11 @@
 #include "core/results/CalificacionResultados.h"
 #include "core/results/DatosResultado.h"
 #include "core/results/LineaResultado.h"
-#include "core/settings/SoloLeeIni.h"
 #include "core/settings/TConfiguracion.h"
 #include "core/startup/DatosExamen.h"
-#include "core/startup/PreparaCarpetas.h"
+#include "tools/LecturaExamenes.h"
 
-#include <algorithm>
 #include <iostream>
-#include <optional>
 
 namespace talvori {
 
@@ -29,81 +26,6 @@ constexpr const char* ArchivoFichas = "vardeks2.exf";
 constexpr const char* EncabezadoSalida = "Ficha,Nombre,FechaRegistro,Carrera,PuntuacionExamen,Calificacion,"
                                          "PuntuacionPromedio,PuntuacionFinal,Fecha,Omitidas,Aciertos,Errores,"
                                          "PuntajeTotal";
-
-struct ArgumentosCalifica
-{
-    std::filesystem::path programa;
-    std::vector<std::filesystem::path> examenes;
-    bool utf8 = false;
-};
-
-std::optional<ArgumentosCalifica> LeeArgumentos(const std::vector<std::string>& argumentos)
-{
-    ArgumentosCalifica args;
-    bool hayPrograma = false;
-    for (const auto& argumento : argumentos) {
-        if (argumento == "--utf8") {
-            args.utf8 = true;
-        } else if (argumento.starts_with("--")) {
-            return std::nullopt;
-        } else if (!hayPrograma) {
-            args.programa = argumento;
-            hayPrograma = true;
-        } else {
-            args.examenes.emplace_back(argumento);
-        }
-    }
-    if (!hayPrograma) {
-        return std::nullopt;
-    }
-    return args;
-}
-
-std::string ParaMostrar(const std::filesystem::path& ruta)
-{
-    return Cp1252AUtf8(RutaATexto(ruta));
-}
-
-// The settings, with the folders of the institution they name.
-std::optional<TConfiguracion> LeeAjustes(const std::filesystem::path& programa, std::ostream& errores)
-{
-    const std::filesystem::path archivo = ResuelveArchivo(programa, "vardeks1.exf");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(archivo, error)) {
-        errores << "talvori-datos: no se encuentra el archivo de configuración " << ParaMostrar(archivo)
-                << '\n';
-        return std::nullopt;
-    }
-    TConfiguracion configuracion;
-    const std::string mensaje = SoloLeeIni(programa, configuracion);
-    if (!mensaje.empty()) {
-        errores << "talvori-datos: " << Cp1252AUtf8(mensaje) << '\n';
-        return std::nullopt;
-    }
-    configuracion.Carpetas =
-        CalculaCarpetas(programa, DatosAplicacionDelUsuario(), configuracion.Institucion);
-    return configuracion;
-}
-
-// Every .dat of the results folder, in name order.
-std::optional<std::vector<std::filesystem::path>> ExamenesDeResultados(const std::filesystem::path& carpeta,
-                                                                       std::ostream& errores)
-{
-    std::error_code error;
-    if (!std::filesystem::is_directory(carpeta, error)) {
-        errores << "talvori-datos: no existe la carpeta de resultados " << ParaMostrar(carpeta) << '\n';
-        return std::nullopt;
-    }
-    std::vector<std::filesystem::path> examenes;
-    for (std::filesystem::directory_iterator it(carpeta, error), fin; !error && it != fin;
-         it.increment(error)) {
-        if (it->is_regular_file(error) && MayusculasCp1252(RutaATexto(it->path().extension())) == ".DAT") {
-            examenes.push_back(it->path());
-        }
-    }
-    std::sort(examenes.begin(), examenes.end());
-    return examenes;
-}
 
 // The carrera name as the entry screen finds it: the record's linked field looked up in its list.
 std::string NombreCarrera(const TConfiguracion& configuracion, const std::string& registro)
@@ -149,14 +71,7 @@ std::string RegistroDelCandidato(const TConfiguracion& configuracion, const std:
 std::string CalificaExamen(const std::filesystem::path& examen, const TConfiguracion& configuracion,
                            const std::string& fecha)
 {
-    TPermuta hoja;
-    hoja.setClave(configuracion.Clave());
-    hoja.setCantOpciones(configuracion.CantOpciones);
-    hoja.setOpcionesRigidas(configuracion.OpcionesRigidas);
-    hoja.setVersiones(configuracion.Versiones);
-    if (!hoja.LeeExamen(examen)) {
-        throw ErrorTalvori(Utf8ACp1252("no es un archivo de examen que se pueda leer"));
-    }
+    TPermuta hoja = LeeHojaExamen(examen, configuracion);
     const std::string registro = hoja.RegistroFicha().empty()
                                      ? RegistroDelCandidato(configuracion, hoja.Ficha())
                                      : hoja.RegistroFicha();
@@ -171,36 +86,23 @@ std::string CalificaExamen(const std::filesystem::path& examen, const TConfigura
 
 int ComandoCalifica(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)
 {
-    const auto args = LeeArgumentos(argumentos);
-    if (!args) {
+    auto pedido = LeePedidoExamenes(argumentos);
+    if (!pedido) {
         errores << "uso: talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8]\n";
         return SalidaUsoIncorrecto;
     }
-    std::optional<TConfiguracion> configuracion;
-    std::vector<std::filesystem::path> examenes = args->examenes;
-    try {
-        configuracion = LeeAjustes(args->programa, errores);
-        if (!configuracion) {
-            return SalidaError;
-        }
-        if (examenes.empty()) {
-            auto encontrados = ExamenesDeResultados(configuracion->Carpetas.CarpetaResultados, errores);
-            if (!encontrados) {
-                return SalidaError;
-            }
-            examenes = std::move(*encontrados);
-        }
-    } catch (const ErrorTalvori& error) {
-        errores << "talvori-datos: " << Cp1252AUtf8(error.what()) << '\n';
+    const bool utf8 = pedido->utf8;
+    const auto lectura = PreparaLectura(std::move(*pedido), errores);
+    if (!lectura) {
         return SalidaError;
     }
     const std::string fecha = FechaDeHoy();
     int fallas = 0;
     salida << EncabezadoSalida << '\n';
-    for (const auto& examen : examenes) {
+    for (const auto& examen : lectura->examenes) {
         try {
-            const std::string linea = CalificaExamen(examen, *configuracion, fecha);
-            salida << (args->utf8 ? Cp1252AUtf8(linea) : linea) << '\n';
+            const std::string linea = CalificaExamen(examen, lectura->configuracion, fecha);
+            salida << (utf8 ? Cp1252AUtf8(linea) : linea) << '\n';
         } catch (const ErrorTalvori& error) {
             errores << "talvori-datos: no se puede calificar " << ParaMostrar(examen) << ": "
                     << Cp1252AUtf8(error.what()) << '\n';

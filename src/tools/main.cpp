@@ -1,3 +1,4 @@
+#include "tools/ComandoAnaliza.h"
 #include "tools/ComandoCalifica.h"
 #include "tools/ComandoRevisa.h"
 #include "tools/ComandosArchivo.h"
@@ -18,7 +19,8 @@ struct Comando
     std::function<int(const Argumentos&)> ejecuta;
 };
 
-const char* const Ayuda = R"(talvori-datos: prepara, revisa y califica los archivos de datos del examen.
+const char* const Ayuda =
+    R"(talvori-datos: prepara, revisa, califica y analiza los archivos de datos del examen.
 
 Uso:
   talvori-datos lee ARCHIVO (--clave N | --config | --datos CARPETA_PROGRAMA) [--utf8]
@@ -39,6 +41,24 @@ Uso:
       Si un examen no guarda el registro del candidato, lo toma del archivo de
       fichas de la institución (vardeks2.exf) o, si no está ahí, pone la ficha
       del examen.
+  talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] [--utf8]
+      Analiza los reactivos de los archivos de examen que califica leería, leídos
+      de la misma manera (sin archivos, todos los .dat de la carpeta de resultados
+      de la institución). Escribe un renglón de títulos y, por cada tipo de examen
+      y cada reactivo de sus secciones que algún examen tuvo, en el orden del banco:
+      tipo,reactivo,seccion,presentados,aciertos,errores,no_se,omitidas,facilidad,
+      discriminacion,opcion1,opcion2,opcion3,opcion4,opcion5,revisar
+      (renglones terminados en CR LF). Las opciones se cuentan por su número en el
+      banco: 1 es la correcta y 5 es "no sé". La facilidad es aciertos/presentados;
+      la discriminación, la correlación entre acertar el reactivo y los aciertos en
+      los demás reactivos del examen (vacía si alguno de los dos no varía). Un
+      reactivo se marca revisar=si con facilidad menor que 0.20 o mayor que 0.95,
+      discriminación vacía o menor que 0.10, o 20 presentados o más y una opción
+      incorrecta mostrada que nadie eligió. En la salida de errores escribe, por
+      tipo, los candidatos, la media y la desviación del puntaje y de la
+      puntuación, el KR-20 y el error estándar de medida. Con --html graba además
+      un informe completo en un solo archivo (gráficas incluidas, se abre sin red
+      y se imprime en A4). Sale con 1 si algún examen no se pudo leer.
   talvori-datos revisa CARPETA_PROGRAMA
       Revisa el juego de datos completo antes del día del examen: vardeks1.exf,
       las listas de carreras, vardeks5.exf con sus bloques y bancos de todas las
@@ -55,6 +75,9 @@ Opciones:
               la clave de datos (C_3) del archivo vardeks1.exf de esa carpeta del
               programa; es lo más seguro para los archivos de Datos.
   --config    la clave del archivo de configuración vardeks1.exf de esta versión.
+  --html INFORME.html
+              (analiza) graba el informe en ese archivo, en UTF-8; lo reemplaza
+              completo o no lo toca.
   --utf8      convierte de Windows-1252 a UTF-8 al leer y de UTF-8 a Windows-1252
               al grabar; sin ella los bytes pasan tal cual. Al grabar descarta la
               marca de orden de bytes del principio y rechaza, nombrando la línea y
@@ -65,6 +88,7 @@ Ejemplo (el programa en la carpeta bin, como lo deja la compilación):
   talvori-datos lee bin/Datos/vardeks5.exf --datos bin --utf8 > tabla.txt
   talvori-datos graba bin/Datos/vardeks5.exf --datos bin --utf8 < tabla.txt
   talvori-datos lee bin/vardeks1.exf --config --utf8
+  talvori-datos analiza bin examenes/*.dat --html informe.html --utf8 > reactivos.csv
 )";
 
 const std::vector<Comando>& Comandos()
@@ -81,6 +105,10 @@ const std::vector<Comando>& Comandos()
         {"califica",
          [](const Argumentos& a) {
              return talvori::ComandoCalifica(a, std::cout, std::cerr);
+         }},
+        {"analiza",
+         [](const Argumentos& a) {
+             return talvori::ComandoAnaliza(a, std::cout, std::cerr);
          }},
         {"revisa",
          [](const Argumentos& a) {

@@ -12,6 +12,22 @@ namespace talvori {
 
 std::optional<int> ConvierteEntero(std::string_view texto)
 {
+    // Most integers of the data files are a few plain digits (an exam file is little else): they
+    // are read directly. Nine digits always fit in an int.
+    if (!texto.empty() && texto.size() <= 9) {
+        int directo = 0;
+        bool soloDigitos = true;
+        for (const char c : texto) {
+            if (c < '0' || c > '9') {
+                soloDigitos = false;
+                break;
+            }
+            directo = directo * 10 + (c - '0');
+        }
+        if (soloDigitos) {
+            return directo;
+        }
+    }
     bool negativo = false;
     if (!texto.empty() && (texto.front() == '-' || texto.front() == '+')) {
         negativo = texto.front() == '-';

@@ -381,12 +381,18 @@ bool TPermuta::LeeExamen(const std::filesystem::path& Archivo)
             }
             m_posiciones.reserve(static_cast<std::size_t>(std::max(m_totalReactivos, 0)));
             std::string textoVersion;
+            // Positions mostly repeat the version before them: it is listed already.
+            std::string versionAnterior;
             for (int p = 1; p <= m_totalReactivos; ++p) {
                 m_posiciones.push_back(archivo.LeePosicion(textoVersion));
+                if (p > 1 && textoVersion == versionAnterior) {
+                    continue;
+                }
                 if (std::find(m_listaVersiones.begin(), m_listaVersiones.end(), textoVersion) ==
                     m_listaVersiones.end()) {
                     m_listaVersiones.push_back(textoVersion);
                 }
+                versionAnterior = textoVersion;
             }
             const ColaExamen cola = archivo.LeeCola();
             m_ficha = cola.Ficha;

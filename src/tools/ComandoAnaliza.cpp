@@ -1,0 +1,136 @@
+#include "tools/ComandoAnaliza.h"
+
+#include "core/analysis/AnalisisReactivos.h"
+#include "core/datafiles/ArchivoAtomico.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/EncryptIt.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/Numeros.h"
+#include "core/datafiles/ResuelveArchivo.h"
+#include "core/exam/Calificador.h"
+#include "core/exam/TPermuta.h"
+#include "core/results/DatosResultado.h"
+#include "tools/InformeAnalisis.h"
+#include "tools/LecturaExamenes.h"
+#include "tools/TablaAnalisis.h"
+
+#include <iostream>
+#include <map>
+#include <optional>
+
+namespace talvori {
+
+namespace {
+
+constexpr int SalidaError = 1;
+constexpr int SalidaUsoIncorrecto = 2;
+
+// The score tables, read once for the whole run. A table that cannot be read fails every exam with
+// its message, as grading each exam would.
+class TablasDeCalificacion final
+{
+public:
+    explicit TablasDeCalificacion(const TConfiguracion& configuracion)
+    {
+        const auto& datos = configuracion.Carpetas.CarpetaDatos;
+        try {
+            LeeEncriptado(ResuelveArchivo(datos, "vardeks3.exf"), configuracion.Clave(), m_tipos);
+            LeeEncriptado(ResuelveArchivo(datos, "vardeks7.exf"), configuracion.Clave(), m_secciones);
+        } catch (const ErrorTalvori& error) {
+            m_error = error.what();
+        }
+    }
+
+    // The norms and sections of an exam type; raises the ErrorTalvori that grading would raise.
+    const NormasExamen& Normas(const std::string& tipoExamen)
+    {
+        if (m_error) {
+            throw ErrorTalvori(*m_error);
+        }
+        auto hallado = m_normas.find(tipoExamen);
+        if (hallado == m_normas.end()) {
+            NormasPorTipo entrada;
+            try {
+                entrada.normas = Calificador::LeeNormas(m_tipos, m_secciones, tipoExamen);
+            } catch (const ErrorTalvori& error) {
+                entrada.error = error.what();
+            }
+            hallado = m_normas.emplace(tipoExamen, std::move(entrada)).first;
+        }
+        if (!hallado->second.normas) {
+            throw ErrorTalvori(hallado->second.error);
+        }
+        return *hallado->second.normas;
+    }
+
+private:
+    struct NormasPorTipo
+    {
+        std::optional<NormasExamen> normas;
+        std::string error;
+    };
+
+    Lineas m_tipos;
+    Lineas m_secciones;
+    std::optional<std::string> m_error;
+    std::map<std::string, NormasPorTipo> m_normas; // by the exam type as the exam file writes it
+};
+
+} // namespace
+
+int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)
+{
+    std::optional<std::filesystem::path> informe;
+    auto pedido = LeePedidoExamenes(argumentos, &informe);
+    if (!pedido) {
+        errores << "uso: talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] "
+                   "[--utf8]\n";
+        return SalidaUsoIncorrecto;
+    }
+    const bool utf8 = pedido->utf8;
+    const auto lectura = PreparaLectura(std::move(*pedido), errores);
+    if (!lectura) {
+        return SalidaError;
+    }
+
+    TablasDeCalificacion tablas(lectura->configuracion);
+    AnalisisReactivos analisis;
+    DatosInforme datos{lectura->configuracion.Institucion, FechaDeHoy(), 0, 0};
+    // One exam file at a time: only the counts of the analysis outlive it.
+    for (const auto& examen : lectura->examenes) {
+        try {
+            const TPermuta hoja = LeeHojaExamen(examen, lectura->configuracion);
+            const NormasExamen& normas = tablas.Normas(hoja.TipoExamen());
+            // The norms were found, so the exam type is a line number of the type table.
+            analisis.Agrega(EnteroObligatorio(hoja.TipoExamen()), normas, hoja);
+            ++datos.Analizados;
+        } catch (const ErrorTalvori& error) {
+            errores << "talvori-datos: no se puede analizar " << ParaMostrar(examen) << ": "
+                    << Cp1252AUtf8(error.what()) << '\n';
+            ++datos.NoLeidos;
+        }
+    }
+
+    const std::vector<ResumenTipo> tipos = analisis.Resultados();
+    EscribeTablaAnalisis(salida, tipos, utf8);
+    for (const ResumenTipo& tipo : tipos) {
+        errores << LineaResumenTipo(tipo) << '\n';
+    }
+    salida.flush();
+    if (!salida) {
+        errores << "talvori-datos: no se pudo escribir la salida\n";
+        return SalidaError;
+    }
+    if (informe) {
+        try {
+            GrabaArchivoAtomico(*informe, InformeAnalisisHtml(tipos, datos));
+        } catch (const ErrorTalvori& error) {
+            errores << "talvori-datos: no se pudo escribir el informe " << ParaMostrar(*informe) << ": "
+                    << Cp1252AUtf8(error.what()) << '\n';
+            return SalidaError;
+        }
+    }
+    return datos.NoLeidos > 0 ? SalidaError : 0;
+}
+
+} // namespace talvori

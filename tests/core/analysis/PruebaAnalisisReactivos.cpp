@@ -1,0 +1,357 @@
+#include "apoyo/CarpetaTemporal.h"
+#include "core/analysis/AnalisisReactivos.h"
+#include "core/exam/ApoyoExamen.h"
+#include "core/exam/Calificador.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace talvori;
+using namespace talvori::pruebas;
+
+namespace {
+
+// One exam in bank order: codes[i] is the bank option chosen on item i + 1 (0 omitted, 1 right,
+// 2 to 4 wrong, 5 don't know).
+struct Examen
+{
+    int tipo = 1;
+    std::vector<int> codigos;
+};
+
+struct Esperado
+{
+    long long presentados = 0;
+    long long aciertos = 0;
+    long long errores = 0;
+    long long noSe = 0;
+    long long omitidas = 0;
+    std::array<long long, 5> opcion{};
+    double facilidad = 0;
+    std::optional<double> discriminacion;
+    unsigned motivos = 0;
+    unsigned noElegidas = 0;
+};
+
+struct Caso
+{
+    const char* nombre;
+    std::vector<Examen> examenes;
+    int enSeccion; // the one section "S" holds items 1 to enSeccion
+    int tipo;
+    int reactivo;
+    std::optional<Esperado> esperado; // empty: the item has no row
+};
+
+NormasExamen Normas(std::vector<TSeccionRec> secciones, double media = 0, double desviacion = 1)
+{
+    NormasExamen normas;
+    normas.Media = media;
+    normas.Desviacion = desviacion;
+    normas.Secciones = std::move(secciones);
+    return normas;
+}
+
+TSeccionRec Seccion(const std::string& nombre, int primero, int ultimo)
+{
+    return {primero, ultimo, nombre, 0, 0, 0, 0, 0, true};
+}
+
+TSeccionRec Encabezado(const std::string& nombre)
+{
+    return {0, 0, nombre, 0, 0, 0, 0, 0, false};
+}
+
+TPermuta Hoja(const Examen& examen)
+{
+    TPermuta hoja = HojaEnOrden(static_cast<int>(examen.codigos.size()));
+    hoja.AsignaFicha("1", std::to_string(examen.tipo));
+    for (std::size_t i = 0; i < examen.codigos.size(); ++i) {
+        hoja.AsignaRespuesta(static_cast<int>(i) + 1, examen.codigos[i]);
+    }
+    return hoja;
+}
+
+std::vector<ResumenTipo> Analiza(const std::vector<Examen>& examenes, const NormasExamen& normas)
+{
+    AnalisisReactivos analisis;
+    for (const Examen& examen : examenes) {
+        analisis.Agrega(examen.tipo, normas, Hoja(examen));
+    }
+    return analisis.Resultados();
+}
+
+const EstadisticaReactivo* Busca(const std::vector<ResumenTipo>& tipos, int tipo, int reactivo)
+{
+    for (const auto& t : tipos) {
+        for (const auto& r : t.Reactivos) {
+            if (t.Tipo == tipo && r.Reactivo == reactivo) {
+                return &r;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Item 1 right exactly for the candidates whose item 2 is right: 20 candidates choose options 1, 2
+// and 3 of item 1 ten, five and five times, and nobody chooses option 4. With 19 (9, 5, 5) the
+// unchosen option is no reason to look again.
+std::vector<Examen> OpcionNoElegida(int aciertos)
+{
+    std::vector<Examen> examenes;
+    for (int i = 0; i < aciertos + 10; ++i) {
+        const int codigo = i < aciertos ? 1 : (i < aciertos + 5 ? 2 : 3);
+        examenes.push_back({1, {codigo, codigo == 1 ? 1 : 2}});
+    }
+    return examenes;
+}
+
+const std::vector<Examen> DosTipos = {
+    {1, {1, 1}}, {1, {2, 2}}, {2, {1, 2}}, {2, {1, 2}}, {2, {5, 1}},
+};
+
+void PrintTo(const Caso& caso, std::ostream* salida)
+{
+    *salida << caso.nombre;
+}
+
+class CasosAnalisis : public testing::TestWithParam<Caso>
+{};
+
+TEST_P(CasosAnalisis, ConteosFacilidadDiscriminacionYMotivos)
+{
+    const Caso& caso = GetParam();
+    const auto tipos = Analiza(caso.examenes, Normas({Seccion("S", 1, caso.enSeccion)}));
+    const EstadisticaReactivo* r = Busca(tipos, caso.tipo, caso.reactivo);
+    if (!caso.esperado) {
+        EXPECT_EQ(r, nullptr);
+        return;
+    }
+    ASSERT_NE(r, nullptr);
+    const Esperado& e = *caso.esperado;
+    EXPECT_EQ(r->Seccion, "S");
+    EXPECT_EQ(r->Presentados, e.presentados);
+    EXPECT_EQ(r->Aciertos, e.aciertos);
+    EXPECT_EQ(r->Errores, e.errores);
+    EXPECT_EQ(r->NoSe, e.noSe);
+    EXPECT_EQ(r->Omitidas, e.omitidas);
+    EXPECT_EQ(r->Opcion, e.opcion);
+    EXPECT_NEAR(r->Facilidad, e.facilidad, 1e-12);
+    ASSERT_EQ(r->Discriminacion.has_value(), e.discriminacion.has_value());
+    if (e.discriminacion) {
+        EXPECT_NEAR(*r->Discriminacion, *e.discriminacion, 1e-9);
+    }
+    EXPECT_EQ(r->Motivos, e.motivos);
+    EXPECT_EQ(r->OpcionesNoElegidas, e.noElegidas);
+    EXPECT_EQ(r->Revisar(), e.motivos != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Definiciones, CasosAnalisis,
+    testing::Values(
+        // Everybody right: too easy, and x does not vary.
+        Caso{
+            "ReactivoConstante",
+            {{1, {1, 1, 1}}, {1, {1, 1, 2}}, {1, {1, 2, 2}}, {1, {1, 2, 5}}},
+            3,
+            1,
+            1,
+            Esperado{
+                4, 4, 0, 0, 0, {4, 0, 0, 0, 0}, 1.0, std::nullopt, MotivoMuyFacil | MotivoSinDiscriminacion}},
+        // Right for the two with all the other items right, wrong for the two with none: r = 1.
+        Caso{"PerfectamenteDiscriminante",
+             {{1, {1, 1, 1, 1}}, {1, {1, 1, 1, 1}}, {1, {2, 2, 2, 2}}, {1, {3, 4, 3, 2}}},
+             4,
+             1,
+             1,
+             Esperado{4, 2, 2, 0, 0, {2, 1, 1, 0, 0}, 0.5, 1.0, 0}},
+        // Right for the two weakest only: r = -1, a key that may be wrong.
+        Caso{"Invertido",
+             {{1, {1, 2, 2, 2}}, {1, {1, 5, 0, 2}}, {1, {2, 1, 1, 1}}, {1, {5, 1, 1, 1}}},
+             4,
+             1,
+             1,
+             Esperado{4, 2, 1, 1, 0, {2, 1, 0, 0, 1}, 0.5, -1.0, MotivoDiscriminacionBaja}},
+        // x = 1 1 0 0 against rest scores 2 1 1 0: r = 1 / sqrt(2).
+        Caso{"ParcialmenteDiscriminante",
+             {{1, {1, 1, 1}}, {1, {1, 1, 0}}, {1, {4, 1, 2}}, {1, {0, 2, 3}}},
+             3,
+             1,
+             1,
+             Esperado{4, 2, 1, 0, 1, {2, 0, 0, 1, 0}, 0.5, 1 / std::sqrt(2.0), 0}},
+        // Too hard: 1 of 6 right (0.167), yet the one who got it is the strongest: x = 1 0 0 0 0 0
+        // against rest scores 2 1 0 0 0 0, r = (6 x 2 - 1 x 3) / sqrt((6 - 1) x (6 x 5 - 9)).
+        Caso{"MuyDificil",
+             {{1, {1, 1, 1}}, {1, {2, 1, 0}}, {1, {3, 0, 0}}, {1, {4, 0, 0}}, {1, {5, 0, 0}}, {1, {0, 0, 0}}},
+             3,
+             1,
+             1,
+             Esperado{6, 1, 3, 1, 1, {1, 1, 1, 1, 1}, 1.0 / 6, 9 / std::sqrt(105.0), MotivoMuyDificil}},
+        Caso{"OpcionNuncaElegidaConVeinte", OpcionNoElegida(10), 2, 1, 1,
+             Esperado{20, 10, 10, 0, 0, {10, 5, 5, 0, 0}, 0.5, 1.0, MotivoOpcionNoElegida, 1U << 4}},
+        Caso{"OpcionNuncaElegidaConDiecinueve", OpcionNoElegida(9), 2, 1, 1,
+             Esperado{19, 9, 10, 0, 0, {9, 5, 5, 0, 0}, 9.0 / 19, 1.0, 0, 0}},
+        // The same item counted per exam type: type 2 alone has 3 exams, right for the two weakest.
+        Caso{"DosTiposTipo1", DosTipos, 2, 1, 1, Esperado{2, 1, 1, 0, 0, {1, 1, 0, 0, 0}, 0.5, 1.0, 0}},
+        Caso{"DosTiposTipo2", DosTipos, 2, 2, 1,
+             Esperado{3, 2, 0, 1, 0, {2, 0, 0, 0, 1}, 2.0 / 3, -1.0, MotivoDiscriminacionBaja}},
+        // Item 3 lies in no section: it has no row and no part in the rest scores (counted, they
+        // would all be 1 and item 1 would have no discrimination; without it, r = 0.5).
+        Caso{"ReactivoSinSeccion", {{1, {1, 1, 2}}, {1, {2, 2, 1}}, {1, {1, 2, 1}}}, 2, 1, 3, std::nullopt},
+        Caso{"RestoSinElReactivoSinSeccion",
+             {{1, {1, 1, 2}}, {1, {2, 2, 1}}, {1, {1, 2, 1}}},
+             2,
+             1,
+             1,
+             Esperado{3, 2, 1, 0, 0, {2, 1, 0, 0, 0}, 2.0 / 3, 0.5, 0}}),
+    [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
+
+// Four candidates with 3, 2, 1 and 0 right answers on three items (facilidad 3/4, 2/4, 1/4) and
+// 0, 1, 2 and 3 wrong ones.
+const std::vector<Examen> Escalera = {{1, {1, 1, 1}}, {1, {1, 1, 2}}, {1, {1, 2, 2}}, {1, {2, 2, 2}}};
+
+TEST(AnalisisReactivos, ResumenDelTipoCalculadoAMano)
+{
+    const auto tipos =
+        Analiza(Escalera, Normas({Seccion("S1", 1, 2), Encabezado("PARTE 2"), Seccion("S2", 3, 3)}, 1, 1));
+    ASSERT_EQ(tipos.size(), 1U);
+    const ResumenTipo& t = tipos[0];
+    EXPECT_EQ(t.Tipo, 1);
+    EXPECT_EQ(t.Candidatos, 4);
+    // Right answers 3 2 1 0: mean 1.5, variance 1.25; sum of p q = 3/16 + 4/16 + 3/16.
+    EXPECT_DOUBLE_EQ(t.MediaAciertos, 1.5);
+    EXPECT_DOUBLE_EQ(t.DesvAciertos, std::sqrt(1.25));
+    ASSERT_TRUE(t.KR20.has_value());
+    EXPECT_NEAR(*t.KR20, 1.5 * (1 - 0.625 / 1.25), 1e-12);
+    ASSERT_TRUE(t.ErrorMedida.has_value());
+    EXPECT_NEAR(*t.ErrorMedida, std::sqrt(1.25) * std::sqrt(0.25), 1e-12);
+    // Raw scores 3, 1.75, 0.5 and 0 (-0.75 held at 0); standard scores 700, 575, 450, 400.
+    EXPECT_DOUBLE_EQ(t.MediaPuntaje, 1.3125);
+    EXPECT_NEAR(t.DesvPuntaje, std::sqrt(1.35546875), 1e-12);
+    EXPECT_DOUBLE_EQ(t.MediaPuntuacion, 531.25);
+    EXPECT_NEAR(t.DesvPuntuacion, std::sqrt(13554.6875), 1e-9);
+    std::array<long long, ResumenTipo::Clases> histograma{};
+    histograma[4] = 1;  // 400
+    histograma[5] = 1;  // 450
+    histograma[7] = 1;  // 575
+    histograma[10] = 1; // 700
+    EXPECT_EQ(t.Histograma, histograma);
+
+    // The heading row holds no items and has no summary; S1 holds items 1 and 2.
+    ASSERT_EQ(t.Secciones.size(), 2U);
+    const ResumenSeccion& s1 = t.Secciones[0];
+    EXPECT_EQ(s1.Nombre, "S1");
+    EXPECT_EQ(s1.Reactivos, 2);
+    EXPECT_DOUBLE_EQ(s1.AciertosMedios, 5.0 / 4);
+    ASSERT_TRUE(s1.FacilidadMedia.has_value());
+    EXPECT_DOUBLE_EQ(*s1.FacilidadMedia, 0.625);
+    // Item 1: x 1 1 1 0 against rest 2 1 0 0; item 2: x 1 1 0 0 against rest 2 1 1 0.
+    ASSERT_TRUE(s1.DiscriminacionMedia.has_value());
+    EXPECT_NEAR(*s1.DiscriminacionMedia, (0.75 / std::sqrt(0.75 * 2.75) + 1 / std::sqrt(2.0)) / 2, 1e-12);
+    EXPECT_EQ(s1.PorRevisar, 0);
+    EXPECT_EQ(t.Secciones[1].Nombre, "S2");
+    EXPECT_EQ(t.Secciones[1].Reactivos, 1);
+    EXPECT_DOUBLE_EQ(t.Secciones[1].AciertosMedios, 0.25);
+    ASSERT_EQ(t.Reactivos.size(), 3U);
+    EXPECT_EQ(t.Reactivos[2].Seccion, "S2");
+}
+
+TEST(AnalisisReactivos, SinVariacionNoHayKR20NiErrorDeMedida)
+{
+    // Everybody has 1 right answer: the variance is 0.
+    const auto iguales = Analiza({{1, {1, 2}}, {1, {2, 1}}}, Normas({Seccion("S", 1, 2)}));
+    ASSERT_EQ(iguales.size(), 1U);
+    EXPECT_FALSE(iguales[0].KR20.has_value());
+    EXPECT_FALSE(iguales[0].ErrorMedida.has_value());
+    // One item: KR-20 needs two.
+    const auto uno = Analiza({{1, {1}}, {1, {2}}}, Normas({Seccion("S", 1, 1)}));
+    ASSERT_EQ(uno.size(), 1U);
+    EXPECT_FALSE(uno[0].KR20.has_value());
+}
+
+TEST(AnalisisReactivos, PuntuacionesExtremasCaenEnLasClasesDeLasOrillas)
+{
+    // Mean 1 and deviation 0.001: 2 right answers give 800 (last class), 0 give 200 (first).
+    const auto tipos =
+        Analiza({{1, {1, 1}}, {1, {2, 2}}, {1, {1, 1}}}, Normas({Seccion("S", 1, 2)}, 1, 0.001));
+    ASSERT_EQ(tipos.size(), 1U);
+    EXPECT_EQ(tipos[0].Histograma.front(), 1);
+    EXPECT_EQ(tipos[0].Histograma.back(), 2);
+    EXPECT_DOUBLE_EQ(tipos[0].MediaPuntuacion, 600);
+}
+
+// Scoring and the analysis count the same exam the same way: the mean raw and standard scores of
+// one exam are its PuntajeTotal and PuntuacionExamen.
+TEST(AnalisisReactivos, UnExamenDaLasPuntuacionesDeLaCalificacion)
+{
+    const CarpetaTemporal carpeta;
+    GrabaTabla(carpeta / "vardeks3.exf", {"1,3,2,1,2,3"});
+    GrabaTabla(carpeta / "vardeks7.exf", {"x,3,LECTURA", "x,0,PARTE", "x,2,NUMEROS"});
+    TPermuta hoja = Hoja({1, {1, 1, 2, 5, 1, 3, 0}});
+    hoja.setClave(ClavePrueba);
+    ASSERT_TRUE(hoja.Califica(carpeta / "vardeks3.exf", carpeta / "vardeks7.exf", 0, 0, 1, 0, 0));
+
+    const NormasExamen normas =
+        Calificador::LeeNormas(LeeTabla(carpeta / "vardeks3.exf"), LeeTabla(carpeta / "vardeks7.exf"), "1");
+    AnalisisReactivos analisis;
+    analisis.Agrega(1, normas, hoja);
+    const auto tipos = analisis.Resultados();
+    ASSERT_EQ(tipos.size(), 1U);
+    EXPECT_DOUBLE_EQ(tipos[0].MediaPuntaje, hoja.PuntajeTotal());
+    EXPECT_DOUBLE_EQ(tipos[0].MediaPuntuacion, hoja.PuntuacionExamen());
+    EXPECT_DOUBLE_EQ(tipos[0].MediaAciertos, hoja.TotAciertos());
+    // Item 6 lies past the sections' five items: only items 1 to 5 have a row.
+    ASSERT_EQ(tipos[0].Reactivos.size(), 5U);
+    EXPECT_EQ(tipos[0].Reactivos.back().Reactivo, 5);
+    EXPECT_EQ(tipos[0].Reactivos.back().Seccion, "NUMEROS");
+}
+
+// The wrong options are told apart by their bank number, whatever letter they were shown under;
+// items come out in bank order whatever their positions.
+TEST(AnalisisReactivos, OpcionesPorNumeroDelBancoYReactivosEnOrdenDelBanco)
+{
+    const CarpetaTemporal carpeta;
+    // Position 1 shows item 2 with its options in the order 3 1 2 4 5; the answer is "a", bank
+    // option 3. Position 2 shows item 1 in order and is answered "e", don't know.
+    GrabaTabla(carpeta / "examen.dat", {"Ver 1.0 Permutaciones",
+                                        "2",
+                                        "true",
+                                        "true",
+                                        "1",
+                                        "2",
+                                        "3",
+                                        "1",
+                                        "2",
+                                        "4",
+                                        "5",
+                                        "1",
+                                        "1",
+                                        "2",
+                                        "1",
+                                        "1",
+                                        "2",
+                                        "3",
+                                        "4",
+                                        "5",
+                                        "5",
+                                        "1",
+                                        "777",
+                                        "1",
+                                        "10"});
+    TPermuta hoja;
+    hoja.setClave(ClavePrueba);
+    ASSERT_TRUE(hoja.LeeExamen(carpeta / "examen.dat"));
+    AnalisisReactivos analisis;
+    analisis.Agrega(1, Normas({Seccion("S", 1, 2)}), hoja);
+    const auto tipos = analisis.Resultados();
+    ASSERT_EQ(tipos.size(), 1U);
+    ASSERT_EQ(tipos[0].Reactivos.size(), 2U);
+    EXPECT_EQ(tipos[0].Reactivos[0].Reactivo, 1);
+    EXPECT_EQ(tipos[0].Reactivos[0].NoSe, 1);
+    EXPECT_EQ(tipos[0].Reactivos[1].Reactivo, 2);
+    EXPECT_EQ(tipos[0].Reactivos[1].Errores, 1);
+    EXPECT_EQ(tipos[0].Reactivos[1].Opcion, (std::array<long long, 5>{0, 0, 1, 0, 0}));
+}
+
+} // namespace
