@@ -73,6 +73,18 @@ void TFResult::CreaControles()
     SalirExamenBtn->setFont(letra);
     connect(SalirExamenBtn, &BotonRapido::clicked, this, &TFResult::SalirExamenBtnClick);
 
+    RevisarBtn = new BotonRapido(this);
+    RevisarBtn->setObjectName(QStringLiteral("RevisarBtn"));
+    RevisarBtn->setGeometry(292, 410, 104, 32);
+    RevisarBtn->setText(QStringLiteral("Revisar"));
+    RevisarBtn->setToolTip(QStringLiteral("Ver tus respuestas y las correctas (R)"));
+    RevisarBtn->setColorCara(QColor(30, 128, 60));
+    RevisarBtn->setColorTexto(Qt::white);
+    RevisarBtn->setColorEfecto(Qt::black);
+    RevisarBtn->setFont(letra);
+    RevisarBtn->hide();
+    connect(RevisarBtn, &BotonRapido::clicked, this, &TFResult::RevisarBtnClick);
+
     // The window sees every key before its controls, whichever of them has the focus.
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(this);
@@ -174,6 +186,21 @@ void TFResult::SalirExamenBtnClick()
     Cierra();
 }
 
+bool TFResult::RevisionPosible() const
+{
+    return m_datos.Configuracion.Revision && m_contenido == Contenido::Resultados;
+}
+
+void TFResult::RevisarBtnClick()
+{
+    if (m_cerrando || !RevisionPosible()) {
+        return;
+    }
+    m_cerrando = true;
+    m_pideRevision = true;
+    accept();
+}
+
 void TFResult::Cierra()
 {
     if (m_cerrando) {
@@ -204,8 +231,9 @@ bool TFResult::TeclaCierra(const QKeyEvent& evento)
 bool TFResult::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
-        if (TeclaCierra(static_cast<const QKeyEvent&>(*evento))) {
-            Cierra();
+        const auto& tecla = static_cast<const QKeyEvent&>(*evento);
+        if (TeclaCierra(tecla)) {
+            tecla.key() == Qt::Key_R&& RevisionPosible() ? RevisarBtnClick() : Cierra();
         }
         // The keys belong to the window: no viewer scrolls or selects by them, and Escape does
         // not leave the screen some other way.
@@ -222,7 +250,7 @@ void TFResult::keyPressEvent(QKeyEvent* evento)
 void TFResult::keyReleaseEvent(QKeyEvent* evento)
 {
     if (TeclaCierra(*evento)) {
-        Cierra();
+        evento->key() == Qt::Key_R&& RevisionPosible() ? RevisarBtnClick() : Cierra();
     }
 }
 
@@ -249,8 +277,13 @@ void TFResult::showEvent(QShowEvent* evento)
 {
     // Every showing can be closed once: the help document is shown again and again.
     m_cerrando = false;
+    m_pideRevision = false;
     m_teclasAbajo.clear();
     PonFondo();
+    // "Revisar" takes the right end of the legend's place, beside "Cerrar".
+    const bool revision = RevisionPosible();
+    RevisarBtn->setVisible(revision);
+    VisorLeyenda->setGeometry(19, 402, revision ? 267 : 381, 39);
     QDialog::showEvent(evento);
 }
 
