@@ -288,6 +288,12 @@ void RevisionDatos::RevisaAjustesPropios(const std::string& nombre)
                    : "GRABA_AL_RESPONDER=TRUE no tiene efecto: GRABAR vale " + EnteroATexto(m_config.Grabar) +
                          " y sin grabación periódica tampoco se graba cada respuesta");
     }
+    // The review is offered by the results screen, which MUESTRA shows.
+    if (m_config.Revision && !m_config.VerResultados) {
+        Agrega(nombre, LineaDeClave("RESULTADOS", "REVISION"),
+               "REVISION=TRUE no tiene efecto: sin MUESTRA=TRUE no hay pantalla de resultados desde la cual "
+               "revisar");
+    }
 }
 
 void RevisionDatos::RevisaLineasSinSeccion(const std::string& nombre)

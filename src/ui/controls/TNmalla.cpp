@@ -321,7 +321,7 @@ void TNmalla::DibujaCelda(int n, int estado)
     }
     // A mark for review: a triangle in the top right corner, under the number.
     if (Marcada(n) && !m_enRevision) {
-        const int lado = std::max(3, std::min(m_anchoBoton, m_largoBoton) * 2 / 5);
+        const int lado = std::max(3, std::min(m_anchoBoton, m_largoBoton) / 2);
         const int derecha = x + m_anchoBoton - 1;
         const QPolygon triangulo(
             {QPoint(derecha - lado, y + 1), QPoint(derecha, y + 1), QPoint(derecha, y + 1 + lado)});

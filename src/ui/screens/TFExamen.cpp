@@ -51,9 +51,11 @@ const QColor FondoTextoClaro(234, 234, 234);
 const QColor Aqua(0, 255, 255);
 const QColor Lima(0, 255, 0);
 const QColor Plata(192, 192, 192);
-// The review's options: the right one on green, the candidate's wrong one on red.
+// The review's options: the right one on green, the candidate's wrong one on red, his don't-know
+// answer on amber (the grid's colours, darkened for white text).
 const QColor FondoOpcionCorrecta(30, 112, 52);
 const QColor FondoOpcionIncorrecta(150, 38, 38);
+const QColor FondoOpcionNoSe(146, 100, 18);
 
 const char* const TextoInicio =
     "<p></p><p></p><p><center><b>Para iniciar, presiona uno de los botones de la derecha o presiona la "
@@ -351,7 +353,7 @@ void TFExamen::CreaControlesPropios()
 {
     m_btnMarca = new BotonMarca(m_panel);
     m_btnMarca->setObjectName(QStringLiteral("BtnMarca"));
-    m_btnMarca->setGeometry(596, 386, 26, 24);
+    m_btnMarca->setGeometry(598, 389, 24, 22);
     m_btnMarca->setToolTip(QStringLiteral("Marcar la pregunta para volver a ella (M)"));
     m_btnMarca->hide();
     connect(m_btnMarca, &BotonMarca::clicked, this, &TFExamen::AlternaMarca);
@@ -477,7 +479,7 @@ void TFExamen::Nmalla1SelCelda(int Numero, int)
 }
 
 // The review's look of a position: the right option on green and, when the candidate chose
-// another, his on red; his answer stays selected as he left it.
+// another, his on red (on amber for the don't-know answer); his answer stays selected as he left it.
 void TFExamen::MuestraRevision(int Numero)
 {
     const int correcta = OpcionCorrectaMostrada(m_permuta, Numero);
@@ -487,7 +489,8 @@ void TFExamen::MuestraRevision(int Numero)
         if (k == correcta) {
             fondo = FondoOpcionCorrecta;
         } else if (k == respuesta) {
-            fondo = FondoOpcionIncorrecta;
+            fondo = ClasificaRespuesta(m_permuta, Numero) == ClaseRevision::NoSe ? FondoOpcionNoSe
+                                                                                 : FondoOpcionIncorrecta;
         }
         m_vOpc[static_cast<std::size_t>(k - 1)]->setDefBackground(fondo);
         TBtnCool* boton = m_nOpc[static_cast<std::size_t>(k - 1)];
@@ -974,8 +977,11 @@ void TFExamen::Revisa()
     show();
     raise();
     activateWindow();
+    // The question on show again in the review's look, or the first one when none was shown.
     if (m_hayPregunta) {
         Nmalla1SelCelda(PosicionMostrada(), 0);
+    } else {
+        FormKeyDown(Qt::Key_Return);
     }
     QEventLoop bucle;
     m_bucleRevision = &bucle;
@@ -1072,11 +1078,12 @@ void TFExamen::MuestraImagen(const QImage& imagen)
     m_imagenR->setPixmap(QPixmap::fromImage(imagen));
     m_imagenR->resize(imagen.size());
     m_imagenR->show();
-    // The reading text lies above the picture.
+    // The reading text lies above the picture; the flag stays above both.
     m_visorTexto->raise();
     for (QPushButton* boton : m_colorTexto) {
         boton->raise();
     }
+    m_btnMarca->raise();
     AcomodaPantalla();
 }
 

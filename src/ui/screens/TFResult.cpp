@@ -75,7 +75,7 @@ void TFResult::CreaControles()
 
     RevisarBtn = new BotonRapido(this);
     RevisarBtn->setObjectName(QStringLiteral("RevisarBtn"));
-    RevisarBtn->setGeometry(292, 410, 104, 32);
+    RevisarBtn->setGeometry(405, 368, 116, 30);
     RevisarBtn->setText(QStringLiteral("Revisar"));
     RevisarBtn->setToolTip(QStringLiteral("Ver tus respuestas y las correctas (R)"));
     RevisarBtn->setColorCara(QColor(30, 128, 60));
@@ -191,6 +191,16 @@ bool TFResult::RevisionPosible() const
     return m_datos.Configuracion.Revision && m_contenido == Contenido::Resultados;
 }
 
+// R opens the review when it is offered; any other key, or R without it, closes the screen.
+void TFResult::TeclaSuelta(int tecla)
+{
+    if (tecla == Qt::Key_R && RevisionPosible()) {
+        RevisarBtnClick();
+    } else {
+        Cierra();
+    }
+}
+
 void TFResult::RevisarBtnClick()
 {
     if (m_cerrando || !RevisionPosible()) {
@@ -233,7 +243,7 @@ bool TFResult::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
         const auto& tecla = static_cast<const QKeyEvent&>(*evento);
         if (TeclaCierra(tecla)) {
-            tecla.key() == Qt::Key_R&& RevisionPosible() ? RevisarBtnClick() : Cierra();
+            TeclaSuelta(tecla.key());
         }
         // The keys belong to the window: no viewer scrolls or selects by them, and Escape does
         // not leave the screen some other way.
@@ -250,7 +260,7 @@ void TFResult::keyPressEvent(QKeyEvent* evento)
 void TFResult::keyReleaseEvent(QKeyEvent* evento)
 {
     if (TeclaCierra(*evento)) {
-        evento->key() == Qt::Key_R&& RevisionPosible() ? RevisarBtnClick() : Cierra();
+        TeclaSuelta(evento->key());
     }
 }
 
@@ -280,10 +290,10 @@ void TFResult::showEvent(QShowEvent* evento)
     m_pideRevision = false;
     m_teclasAbajo.clear();
     PonFondo();
-    // "Revisar" takes the right end of the legend's place, beside "Cerrar".
+    // "Revisar" stands over "Cerrar", in a strip the report gives up; the legend keeps its place.
     const bool revision = RevisionPosible();
     RevisarBtn->setVisible(revision);
-    VisorLeyenda->setGeometry(19, 402, revision ? 267 : 381, 39);
+    VisorResult->setGeometry(19, 20, 502, revision ? 344 : 382);
     QDialog::showEvent(evento);
 }
 

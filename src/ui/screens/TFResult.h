@@ -70,6 +70,7 @@ private:
     DatosResultado DatosDelCandidato() const;
     void SalirExamenBtnClick();
     void RevisarBtnClick();
+    void TeclaSuelta(int tecla);
     bool RevisionPosible() const;
     void Cierra();
     // True when the key event ends the screen: the release of a key that went down on it.
