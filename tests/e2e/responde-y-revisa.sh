@@ -101,8 +101,10 @@ tecla r
 espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 10
 sleep 1
 clic "$EXAMEN" 5 5
-solo_ventana "$EXAMEN"
 captura revision
+# The review opens on question 1; a picture's hint balloon, the first of this run, lasts 3 s.
+sleep 4
+solo_ventana "$EXAMEN"
 tecla b
 tecla Right
 sleep 3
