@@ -253,7 +253,47 @@ bool RevisionDatos::RevisaConfiguracion()
                "con TIENE_LIMITE el examen termina al cumplirse LIMITE minutos, y LIMITE vale " +
                    EnteroATexto(m_config.Limite) + ": el examen terminaría en cuanto empieza");
     }
+    RevisaAjustesPropios(nombre);
     return true;
+}
+
+void RevisionDatos::RevisaAjustesPropios(const std::string& nombre)
+{
+    struct Booleano
+    {
+        const char* seccion;
+        const char* clave;
+    };
+    static constexpr std::array<Booleano, 3> Propios = {{
+        {"CONTROL", "GRABA_AL_RESPONDER"},
+        {"CONTROL", "MARCAS"},
+        {"RESULTADOS", "REVISION"},
+    }};
+    const TMyIniFile ini = TMyIniFile::DesdeLineas(m_lineasConfig);
+    for (const Booleano& ajuste : Propios) {
+        const std::string valor = ini.ReadString(ajuste.seccion, ajuste.clave, "");
+        if (valor.empty() || valor == "TRUE" || valor == "FALSE") {
+            continue;
+        }
+        AgregaCp(nombre, LineaDeClave(ajuste.seccion, ajuste.clave),
+                 std::string(ajuste.clave) + T(" vale ") + Comillas(valor.substr(0, LargoCitaLinea)) +
+                     T(": solo TRUE, en mayúsculas, lo activa; el programa lo toma como FALSE"));
+    }
+    // Saving each answer rides on the periodic save: without it the setting does nothing.
+    if (ini.ReadString("CONTROL", "GRABA_AL_RESPONDER", "") == "TRUE" &&
+        (m_config.NoGrabaNada || m_config.Grabar <= 0)) {
+        Agrega(nombre, LineaDeClave("CONTROL", "GRABA_AL_RESPONDER"),
+               m_config.NoGrabaNada
+                   ? "GRABA_AL_RESPONDER=TRUE no tiene efecto: con NOGRABANADA=TRUE no se graba nada"
+                   : "GRABA_AL_RESPONDER=TRUE no tiene efecto: GRABAR vale " + EnteroATexto(m_config.Grabar) +
+                         " y sin grabación periódica tampoco se graba cada respuesta");
+    }
+    // The review is offered by the results screen, which MUESTRA shows.
+    if (m_config.Revision && !m_config.VerResultados) {
+        Agrega(nombre, LineaDeClave("RESULTADOS", "REVISION"),
+               "REVISION=TRUE no tiene efecto: sin MUESTRA=TRUE no hay pantalla de resultados desde la cual "
+               "revisar");
+    }
 }
 
 void RevisionDatos::RevisaLineasSinSeccion(const std::string& nombre)

@@ -37,6 +37,7 @@ private:
 
     bool RevisaConfiguracion();
     void RevisaLineasSinSeccion(const std::string& nombre);
+    void RevisaAjustesPropios(const std::string& nombre);
     void RevisaVersiones();
     void RevisaAyudas();
     void RevisaListas();

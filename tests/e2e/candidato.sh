@@ -114,10 +114,10 @@ captura de-vuelta
 
 paso "salir: Escape y Si"
 xdotool key Escape
-espera_ventana "" 279 92 10
+espera_ventana "" 279 0 10
 SALIR=$VENTANA
 captura confirmacion
-clic "$SALIR" 120 69 # Si
+clic "$SALIR" 120 $((VH - 23)) # Si, under the question and any second line
 espera_ventana "" 540 460 20
 RESULTADOS=$VENTANA
 sleep 1

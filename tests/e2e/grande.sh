@@ -79,8 +79,8 @@ tecla c
 paso "107 teclas de flecha en $((SECONDS - inicio)) s"
 captura posicion-999
 xdotool key Escape
-espera_ventana "" 279 92 10
-clic "$VENTANA" 120 69 # Si
+espera_ventana "" 279 0 10
+clic "$VENTANA" 120 $((VH - 23)) # Si, under the question and any second line
 espera_ventana "" 540 460 30
 sleep 1
 captura resultados

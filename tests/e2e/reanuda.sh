@@ -93,8 +93,8 @@ lee_examen "$DAT" "$ORIGEN"
 # Leaving at once writes the sheet again: the answers and the minute came back from the file.
 tecla Return
 xdotool key Escape
-espera_ventana "" 279 92 10
-clic "$VENTANA" 120 69 # Si
+espera_ventana "" 279 0 10
+clic "$VENTANA" 120 $((VH - 23)) # Si, under the question and any second line
 espera_ventana "" 540 460 20
 sleep 1
 captura resultados

@@ -45,6 +45,8 @@ TeclaExamen InterpretaTecla(char caracter)
         return {AccionTecla::Imagen, 0};
     case 's':
         return {AccionTecla::Audio, 0};
+    case 'm':
+        return {AccionTecla::Marca, 0};
     default:
         return {};
     }

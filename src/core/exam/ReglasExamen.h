@@ -22,6 +22,7 @@ enum class AccionTecla
     Texto,     // "t": the reading text
     Imagen,    // "i": the picture
     Audio,     // "s": the sound
+    Marca,     // "m": mark the question for review (when marks are kept)
 };
 
 struct TeclaExamen

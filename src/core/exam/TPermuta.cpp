@@ -333,6 +333,17 @@ bool TPermuta::GrabaExamen(const std::filesystem::path& Archivo, const std::stri
                            const std::string& TipoExamen, const std::string& Tiempo,
                            const std::string& RegistroFicha)
 {
+    try {
+        GrabaEncriptado(Archivo, m_clave, LineasExamen(Ficha, TipoExamen, Tiempo, RegistroFicha));
+        return true;
+    } catch (const ErrorTalvori&) {
+        return false;
+    }
+}
+
+Lineas TPermuta::LineasExamen(const std::string& Ficha, const std::string& TipoExamen,
+                              const std::string& Tiempo, const std::string& RegistroFicha)
+{
     // The sheet belongs to one candidate: once known, its ficha is the one written.
     if (m_ficha.empty() || m_ficha == Ficha) {
         m_ficha = Ficha;
@@ -340,13 +351,7 @@ bool TPermuta::GrabaExamen(const std::filesystem::path& Archivo, const std::stri
     m_tipoExamen = TipoExamen;
     m_tiempo = Tiempo;
     m_registroFicha = RegistroFicha;
-    try {
-        GrabaEncriptado(Archivo, m_clave,
-                        ArchivoExamen::Arma(*this, {m_ficha, m_tipoExamen, m_tiempo, m_registroFicha}));
-        return true;
-    } catch (const ErrorTalvori&) {
-        return false;
-    }
+    return ArchivoExamen::Arma(*this, {m_ficha, m_tipoExamen, m_tiempo, m_registroFicha});
 }
 
 void TPermuta::AsignaFicha(const std::string& Ficha, const std::string& TipoExamen)

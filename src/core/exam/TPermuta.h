@@ -95,6 +95,10 @@ public:
     bool GrabaExamen(const std::filesystem::path& Archivo, const std::string& Ficha,
                      const std::string& TipoExamen, const std::string& Tiempo,
                      const std::string& RegistroFicha);
+    // The lines GrabaExamen writes, with the same update of the identification, for a writer that
+    // puts them on disk elsewhere (the save after each answer).
+    Lineas LineasExamen(const std::string& Ficha, const std::string& TipoExamen, const std::string& Tiempo,
+                        const std::string& RegistroFicha);
     void AsignaFicha(const std::string& Ficha, const std::string& TipoExamen);
     // Replaces the sheet with the one of the exam file; returns Listo.
     bool LeeExamen(const std::filesystem::path& Archivo);

@@ -39,6 +39,9 @@ void LeeControl(const TMyIniFile& ini, TConfiguracion& c)
     c.SoloUnaCarrera = ini.ReadBool("CONTROL", "SOLO_UNA_CARRERA", true);
     c.CarreraFija = ini.ReadString("CONTROL", "CARRERA_FIJA", "");
     c.EncriptaFichas = ini.ReadBool("CONTROL", "ENCRIPTA_FICHAS", true);
+    // Our own: an answer is never lost unless the file says so; marks are the office's choice.
+    c.GrabaAlResponder = ini.ReadBool("CONTROL", "GRABA_AL_RESPONDER", true);
+    c.Marcas = ini.ReadBool("CONTROL", "MARCAS", false);
 }
 
 void LeeInterfaz(const TMyIniFile& ini, TConfiguracion& c)
@@ -87,6 +90,8 @@ void LeeResultados(const TMyIniFile& ini, TConfiguracion& c)
     for (int n = 1; n <= 30; ++n) {
         c.LineasImp[static_cast<std::size_t>(n)] = ini.ReadString("RESULTADOS", "L" + EnteroATexto(n), "");
     }
+    // Our own: whether candidates may see the right answers is the office's choice.
+    c.Revision = ini.ReadBool("RESULTADOS", "REVISION", false);
 }
 
 // Each DATOn value is a title, optionally followed by "," and the list file the field links to.

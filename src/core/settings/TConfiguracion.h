@@ -38,6 +38,9 @@ struct TConfiguracion
     bool SoloUnaCarrera = false;
     std::string CarreraFija;
     bool EncriptaFichas = false;
+    // Settings of our own, beside the classic CONTROL keys.
+    bool GrabaAlResponder = false; // GRABA_AL_RESPONDER: a changed answer is saved within 2 s
+    bool Marcas = false;           // MARCAS: marks for review, kept in <ficha>.mrc
 
     std::string Leyenda;
     std::string EtiquetaNombre;           // LEYENDA1, caption of lblNombre
@@ -71,6 +74,7 @@ struct TConfiguracion
     int IncX = 0;
     int IncY = 0;
     std::array<std::string, 31> LineasImp; // L1 to L30 at 1 to 30; 0 unused
+    bool Revision = false; // REVISION: the results screen offers a read-only review of the answers
 
     // The data key as the 16-bit value that scrambles the data files.
     std::uint16_t Clave() const { return static_cast<std::uint16_t>(ClaveDatos & 0xFFFF); }

@@ -5,6 +5,7 @@
 #include "core/datafiles/Mensajes.h"
 #include "core/datafiles/Numeros.h"
 #include "core/datafiles/ResuelveArchivo.h"
+#include "core/exam/MarcasRevision.h"
 #include "core/exam/TPermuta.h"
 #include "core/exam/TReactivo.h"
 #include "core/startup/DatosDelPrograma.h"
@@ -168,6 +169,12 @@ std::string PreparacionExamen::GrabaExamenNuevo()
     }
     if (configuracion.Respaldo) {
         graba(configuracion.Carpetas.CarpetaRespaldo); // a failed backup does not stop the exam
+    }
+    // Marks of an earlier exam under the same ficha belong to other questions.
+    for (const auto& carpeta :
+         {configuracion.Carpetas.CarpetaResultados, configuracion.Carpetas.CarpetaRespaldo}) {
+        std::error_code ignorado;
+        std::filesystem::remove(MarcasRevision::ArchivoDeMarcas(carpeta, candidato.Ficha), ignorado);
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvori {
@@ -204,6 +205,7 @@ void TNmalla::LlenaListas()
     m_valores.assign(celdas, "0");
     m_activas.assign(celdas, "1");
     m_contadores.assign(celdas, "0");
+    m_marcas.assign(celdas, false);
 }
 
 void TNmalla::CambioDePropiedad()
@@ -292,7 +294,9 @@ void TNmalla::DibujaCelda(int n, int estado)
     QPainter pintor(&m_lienzo);
     pintor.setFont(m_letra);
     QColor colorNumero = m_colorFont;
-    if (!m_botones.isNull()) {
+    if (m_enRevision) {
+        DibujaCeldaRevision(pintor, celda, n, estado, colorNumero);
+    } else if (!m_botones.isNull()) {
         // Frames: unanswered up/down/current 0/1/2, answered 3/4/2.
         int cuadro = -1;
         if (estado == Arriba) {
@@ -312,8 +316,19 @@ void TNmalla::DibujaCelda(int n, int estado)
         DibujaCeldaSinImagen(pintor, celda, contestada, estado, colorNumero);
     }
     // The don't-know answer: a red bar two pixels high near the top, in every state.
-    if (valor == "5") {
+    if (valor == "5" && !m_enRevision) {
         pintor.fillRect(QRect(x + 3, y + 2, m_anchoBoton - 7, 2), Qt::red);
+    }
+    // A mark for review: a triangle in the top right corner, under the number.
+    if (Marcada(n) && !m_enRevision) {
+        const int lado = std::max(3, std::min(m_anchoBoton, m_largoBoton) / 2);
+        const int derecha = x + m_anchoBoton - 1;
+        const QPolygon triangulo(
+            {QPoint(derecha - lado, y + 1), QPoint(derecha, y + 1), QPoint(derecha, y + 1 + lado)});
+        pintor.setPen(QColor(40, 0, 40));
+        pintor.setBrush(ColorMarca());
+        pintor.drawPolygon(triangulo);
+        pintor.setBrush(Qt::NoBrush);
     }
     if (n <= m_habilitados && Activa(n) && n < MaximoCeldas) {
         const int desplazamiento = n < 10 ? 7 : (n < 100 ? 4 : 3);
@@ -325,6 +340,72 @@ void TNmalla::DibujaCelda(int n, int estado)
     if (!m_ocupada) {
         CopiaAPantalla();
     }
+}
+
+void TNmalla::DibujaCeldaRevision(QPainter& pintor, const QRect& celda, int n, int estado,
+                                  QColor& colorNumero) const
+{
+    const auto indice = static_cast<std::size_t>(n - 1);
+    const ClaseRevision clase = indice < m_clases.size() ? m_clases[indice] : ClaseRevision::Omitida;
+    QColor relleno = ColorRevision(clase);
+    if (estado == Abajo && n <= m_habilitados) {
+        relleno = relleno.darker(130);
+    }
+    if (n > m_habilitados) {
+        relleno = QColor(40, 48, 58);
+    }
+    pintor.fillRect(celda, relleno);
+    pintor.setPen(relleno.darker(160));
+    pintor.drawRect(celda.adjusted(0, 0, -1, -1));
+    if (estado == Actual) {
+        pintor.setPen(QPen(Qt::white, 2));
+        pintor.drawRect(celda.adjusted(1, 1, -1, -1));
+    }
+    colorNumero = clase == ClaseRevision::NoSe ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void TNmalla::PonMarca(int n, bool marcada)
+{
+    if (!EnRango(n)) {
+        return;
+    }
+    m_marcas[static_cast<std::size_t>(n - 1)] = marcada;
+    if (isVisible()) {
+        RedibujaCelda(n);
+    }
+}
+
+bool TNmalla::Marcada(int n) const
+{
+    return n >= 1 && static_cast<std::size_t>(n) <= m_marcas.size() &&
+           m_marcas[static_cast<std::size_t>(n - 1)];
+}
+
+QColor TNmalla::ColorMarca()
+{
+    return {255, 64, 224};
+}
+
+void TNmalla::PonRevision(std::vector<ClaseRevision> clases)
+{
+    m_clases = std::move(clases);
+    m_enRevision = true;
+    Redibuja();
+}
+
+QColor TNmalla::ColorRevision(ClaseRevision clase)
+{
+    switch (clase) {
+    case ClaseRevision::Correcta:
+        return {34, 150, 64};
+    case ClaseRevision::Incorrecta:
+        return {200, 44, 44};
+    case ClaseRevision::NoSe:
+        return {236, 168, 40};
+    case ClaseRevision::Omitida:
+        break;
+    }
+    return {70, 82, 98};
 }
 
 void TNmalla::DibujaCeldaSinImagen(QPainter& pintor, const QRect& celda, bool contestada, int estado,
@@ -375,6 +456,7 @@ void TNmalla::Reconstruye()
     const auto celdas = static_cast<std::size_t>(m_noBotones);
     m_valores.assign(celdas, "0");
     m_contadores.assign(celdas, "0");
+    m_marcas.assign(celdas, false);
     m_activas.resize(celdas, "1");
     if (!m_lienzo.isNull()) {
         m_lienzo.fill(m_color);

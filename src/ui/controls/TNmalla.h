@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/exam/RevisionRespuestas.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -75,6 +77,18 @@ public:
     int Visitas(int n) const;
     void SumaVisita(int n);
 
+    // A mark for review on cell n: a corner triangle in ColorMarca over whatever look the cell has.
+    // Marks are erased with the values.
+    void PonMarca(int n, bool marcada);
+    bool Marcada(int n) const;
+    static QColor ColorMarca();
+
+    // The review after the results: from now on cell n is drawn in the look of clases[n - 1]
+    // (right, wrong, don't know, omitted), the current cell outlined; marks are not drawn.
+    void PonRevision(std::vector<ClaseRevision> clases);
+    bool EnRevision() const { return m_enRevision; }
+    static QColor ColorRevision(ClaseRevision clase);
+
     void Redibuja();
     void RedibujaCelda(int n);
     // tecla is a Qt key code (QKeyEvent::key()): Qt::Key_Return or Qt::Key_Enter confirms the current
@@ -102,6 +116,8 @@ protected:
 
 private:
     void DibujaCelda(int n, int estado);
+    void DibujaCeldaRevision(QPainter& pintor, const QRect& celda, int n, int estado,
+                             QColor& colorNumero) const;
     void DibujaCeldaSinImagen(QPainter& pintor, const QRect& celda, bool contestada, int estado,
                               QColor& colorNumero) const;
     void AvisaSeleccion();
@@ -131,6 +147,9 @@ private:
     std::vector<std::string> m_valores;
     std::vector<std::string> m_activas;
     std::vector<std::string> m_contadores;
+    std::vector<bool> m_marcas;
+    std::vector<ClaseRevision> m_clases;
+    bool m_enRevision = false;
     int m_celdaPulsada = 0;
     int m_celdaActual = 0;
     bool m_redibujoPendiente = true;

@@ -6,7 +6,9 @@
 #include "core/datafiles/Mensajes.h"
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/exam/GrabaRespuestas.h"
+#include "core/exam/GrabadorEnSegundoPlano.h"
 #include "core/exam/ReglasExamen.h"
+#include "core/exam/RevisionRespuestas.h"
 #include "core/startup/AjustaMalla.h"
 #include "core/startup/DatosDelPrograma.h"
 #include "platform/CargaImagen.h"
@@ -19,6 +21,7 @@
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
 #include "ui/controls/AjustesVisor.h"
+#include "ui/controls/BotonMarca.h"
 #include "ui/controls/BotonRapido.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/TNmalla.h"
@@ -28,6 +31,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +51,11 @@ const QColor FondoTextoClaro(234, 234, 234);
 const QColor Aqua(0, 255, 255);
 const QColor Lima(0, 255, 0);
 const QColor Plata(192, 192, 192);
+// The review's options: the right one on green, the candidate's wrong one on red, his don't-know
+// answer on amber (the grid's colours, darkened for white text).
+const QColor FondoOpcionCorrecta(30, 112, 52);
+const QColor FondoOpcionIncorrecta(150, 38, 38);
+const QColor FondoOpcionNoSe(146, 100, 18);
 
 const char* const TextoInicio =
     "<p></p><p></p><p><center><b>Para iniciar, presiona uno de los botones de la derecha o presiona la "
@@ -167,6 +176,14 @@ void TFExamen::FormCreate()
     connect(&m_relojAviso, &QTimer::timeout, this, &TFExamen::TiempoDeAviso);
     m_reloj.setInterval(1000);
     connect(&m_reloj, &QTimer::timeout, this, &TFExamen::RelojTimer);
+    // The save after an answer: due two seconds after the first change, then collected from the
+    // writer's thread until it is on disk.
+    m_relojGrabacion.setSingleShot(true);
+    m_relojGrabacion.setTimerType(Qt::PreciseTimer);
+    connect(&m_relojGrabacion, &QTimer::timeout, this, &TFExamen::RelojGrabacionTimer);
+    m_relojRecoge.setInterval(50);
+    connect(&m_relojRecoge, &QTimer::timeout, this, &TFExamen::RecogeGrabaciones);
+    m_tiempo.start();
     // Keyboard preview: the window's handlers see every key before the control that has the focus.
     qApp->installEventFilter(this);
 }
@@ -227,6 +244,7 @@ void TFExamen::CreaControles()
     CreaAyudas();
     CreaBotonesDeColor();
     CreaBotonesDeNavegacion();
+    CreaControlesPropios();
 
     m_control = new ReproductorWav(this);
     m_globo = new GloboAviso(this);
@@ -329,6 +347,36 @@ void TFExamen::CreaBotonesDeNavegacion()
     connect(m_btnCool2, &TBtnCool::Click, this, &TFExamen::BtnCool2Click);
 }
 
+// The flag button of the marks, in the corner of the grid's panel next to the aid buttons, and the
+// legend of the review's grid under the grid.
+void TFExamen::CreaControlesPropios()
+{
+    m_btnMarca = new BotonMarca(m_panel);
+    m_btnMarca->setObjectName(QStringLiteral("BtnMarca"));
+    m_btnMarca->setGeometry(598, 389, 24, 22);
+    m_btnMarca->setToolTip(QStringLiteral("Marcar la pregunta para volver a ella (M)"));
+    m_btnMarca->hide();
+    connect(m_btnMarca, &BotonMarca::clicked, this, &TFExamen::AlternaMarca);
+
+    const auto muestra = [](ClaseRevision clase, const char* texto) {
+        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
+            .arg(TNmalla::ColorRevision(clase).name(), QString::fromUtf8(texto));
+    };
+    m_leyendaRevision = new QLabel(m_panel);
+    m_leyendaRevision->setObjectName(QStringLiteral("LeyendaRevision"));
+    m_leyendaRevision->setGeometry(366, 394, 258, 16);
+    m_leyendaRevision->setFont(LetraArial(11, false));
+    m_leyendaRevision->setTextFormat(Qt::RichText);
+    m_leyendaRevision->setText(muestra(ClaseRevision::Correcta, "Correcta") + QStringLiteral("&nbsp;&nbsp;") +
+                               muestra(ClaseRevision::Incorrecta, "Incorrecta") +
+                               QStringLiteral("&nbsp;&nbsp;") + muestra(ClaseRevision::NoSe, "No sé") +
+                               QStringLiteral("&nbsp;&nbsp;") + muestra(ClaseRevision::Omitida, "Omitida"));
+    QPalette paleta = m_leyendaRevision->palette();
+    paleta.setColor(QPalette::WindowText, Qt::white);
+    m_leyendaRevision->setPalette(paleta);
+    m_leyendaRevision->hide();
+}
+
 // The backdrops are decoded when first needed, not while the program starts: the exam screen is
 // made at start-up but shown only after the entry screen.
 const QImage& TFExamen::FondoClasico()
@@ -393,7 +441,8 @@ void TFExamen::setMinutosSinGrabar(int minutos)
 
 void TFExamen::Nmalla1SelCelda(int Numero, int)
 {
-    if (!m_reloj.isActive()) {
+    // The review shows the finished exam: its clock stays stopped.
+    if (!m_reloj.isActive() && !m_enRevision) {
         m_reloj.start();
     }
     m_lblSel->setText(QString::number(Numero));
@@ -421,7 +470,33 @@ void TFExamen::Nmalla1SelCelda(int Numero, int)
         m_nOpc[static_cast<std::size_t>(respuesta - 1)]->setSelected(true);
         PonCaptionOpcion(respuesta, true);
     }
+    if (m_enRevision) {
+        MuestraRevision(Numero);
+    } else {
+        m_btnMarca->setChecked(m_marcas.Marcada(Numero));
+    }
     AbreAyudas(contenido.Reactivo, Numero);
+}
+
+// The review's look of a position: the right option on green and, when the candidate chose
+// another, his on red (on amber for the don't-know answer); his answer stays selected as he left it.
+void TFExamen::MuestraRevision(int Numero)
+{
+    const int correcta = OpcionCorrectaMostrada(m_permuta, Numero);
+    const int respuesta = m_permuta.RespuestaDe(Numero);
+    for (int k = 1; k <= 5; ++k) {
+        QColor fondo = ColorFondo;
+        if (k == correcta) {
+            fondo = FondoOpcionCorrecta;
+        } else if (k == respuesta) {
+            fondo = ClasificaRespuesta(m_permuta, Numero) == ClaseRevision::NoSe ? FondoOpcionNoSe
+                                                                                 : FondoOpcionIncorrecta;
+        }
+        m_vOpc[static_cast<std::size_t>(k - 1)]->setDefBackground(fondo);
+        TBtnCool* boton = m_nOpc[static_cast<std::size_t>(k - 1)];
+        boton->setSelected(k == respuesta);
+        PonCaptionOpcion(k, k == respuesta);
+    }
 }
 
 void TFExamen::PonCaptionOpcion(int k, bool seleccionada)
@@ -462,10 +537,39 @@ void TFExamen::NOpc1MouseUp(int tag)
     if (!m_hayPregunta) {
         return;
     }
-    MarcaOpcion(tag);
     const int posicion = PosicionMostrada();
+    if (m_enRevision) {
+        // The button selected itself on release; the review puts the candidate's answer back.
+        MuestraRevision(posicion);
+        return;
+    }
+    MarcaOpcion(tag);
+    const bool cambia = m_permuta.RespuestaDe(posicion) != tag;
     m_permuta.AsignaRespuesta(posicion, tag);
     m_malla->CambiaValor(posicion, tag);
+    if (cambia) {
+        CambioRespuesta();
+    }
+}
+
+void TFExamen::CambioRespuesta()
+{
+    if (m_grabacionAlResponder.Cambio(m_tiempo.elapsed())) {
+        m_relojGrabacion.start(static_cast<int>(GrabacionAlResponder::PlazoMs));
+    }
+}
+
+void TFExamen::AlternaMarca()
+{
+    const int posicion = PosicionMostrada();
+    if (!m_datos.Configuracion.Marcas || !m_hayPregunta || m_enRevision) {
+        m_btnMarca->setChecked(m_marcas.Marcada(posicion));
+        return;
+    }
+    const bool marcada = m_marcas.Alterna(posicion);
+    m_malla->PonMarca(posicion, marcada);
+    m_btnMarca->setChecked(marcada);
+    CambioRespuesta();
 }
 
 void TFExamen::AcomodaPantalla()
@@ -497,6 +601,13 @@ void TFExamen::AbreExamen()
     if (!BloqueaPrevias()) {
         return;
     }
+    const TConfiguracion& configuracion = m_datos.Configuracion;
+    m_grabacionAlResponder.PonActiva(GrabacionAlResponder::Procede(configuracion));
+    // A resumed exam brought its marks along; a new one starts without any.
+    if (m_marcas.Total() != m_permuta.Total_Reactivos()) {
+        m_marcas.Dimensiona(m_permuta.Total_Reactivos());
+    }
+    m_btnMarca->setVisible(configuracion.Marcas);
     m_visor->PonCarpetaImagenes(m_datos.Configuracion.Carpetas.CarpetaDatos);
     QWidget* anterior = QApplication::activeWindow();
     show();
@@ -568,6 +679,15 @@ bool TFExamen::RecuperaRespuestas()
     for (int p = 1; p <= total; ++p) {
         m_malla->PonValor(p, m_permuta.RespuestaDe(p));
     }
+    m_marcas.Dimensiona(total);
+    if (m_datos.Configuracion.Marcas) {
+        m_marcas.Lee(MarcasRevision::ArchivoDeMarcas(m_datos.Configuracion.Carpetas.CarpetaResultados,
+                                                     m_datos.Candidato.Ficha),
+                     m_permuta.Clave());
+        for (int p = 1; p <= total; ++p) {
+            m_malla->PonMarca(p, m_marcas.Marcada(p));
+        }
+    }
     m_malla->Redibuja();
     m_malla->show();
     return true;
@@ -576,6 +696,10 @@ bool TFExamen::RecuperaRespuestas()
 bool TFExamen::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
+    // The review's legend goes with its grid, which the reading aids hide and show.
+    if (objeto == m_malla && (tipo == QEvent::Show || tipo == QEvent::Hide)) {
+        m_leyendaRevision->setVisible(m_enRevision && tipo == QEvent::Show);
+    }
     if (tipo == QEvent::MouseButtonRelease && ClicEnMedio(objeto)) {
         AlternaImagen();
         return true;
@@ -638,17 +762,27 @@ bool TFExamen::FormKeyPress(const QString& texto)
     case AccionTecla::Respuesta: {
         const int celda = m_malla->CeldaPulsada();
         TBtnCool* boton = m_nOpc[static_cast<std::size_t>(tecla.Opcion - 1)];
-        if (!boton->isEnabled()) {
+        if (!boton->isEnabled() || m_enRevision) {
             return false;
         }
         MarcaOpcion(tecla.Opcion);
         boton->setSelected(true);
         PonCaptionOpcion(tecla.Opcion, true);
+        const bool cambia = m_permuta.RespuestaDe(celda) != tecla.Opcion;
         m_permuta.AsignaRespuesta(celda, tecla.Opcion);
         // The cell shows its answered look at once, as after a click.
         m_malla->CambiaValor(celda, tecla.Opcion);
+        if (cambia) {
+            CambioRespuesta();
+        }
         return true;
     }
+    case AccionTecla::Marca:
+        if (!m_datos.Configuracion.Marcas || m_enRevision) {
+            return false;
+        }
+        AlternaMarca();
+        return true;
     case AccionTecla::Texto:
         if (m_btnTexto->isEnabled()) {
             AlternaTexto();
@@ -696,6 +830,12 @@ void TFExamen::PregSigBtnClick()
 
 void TFExamen::SalirExamenBtnClick()
 {
+    if (m_enRevision) {
+        if (m_bucleRevision) {
+            m_bucleRevision->quit();
+        }
+        return;
+    }
     if (ConfirmaSalida()) {
         TerminaExamen();
     }
@@ -707,6 +847,9 @@ bool TFExamen::ConfirmaSalida()
         return false;
     }
     m_salir->setTag(0);
+    m_salir->PonResumen(m_datos.Configuracion.Marcas
+                            ? ResumenDeSalida(m_marcas.Cantidad(), SinContestar(m_permuta))
+                            : std::string());
     m_salir->exec();
     repaint();
     if (m_salir->Tag() != 1) {
@@ -718,7 +861,63 @@ bool TFExamen::ConfirmaSalida()
 
 void TFExamen::GrabaRespuestas()
 {
-    talvori::GrabaRespuestas(m_permuta, m_datos);
+    // No save after an answer may land after this one, and this one covers what is pending.
+    EsperaGrabaciones();
+    m_grabacionAlResponder.Cubierta();
+    m_relojGrabacion.stop();
+    const ResultadoGrabacion resultado = GrabaHojaYMarcas(m_permuta, m_datos, &m_marcas);
+    if (!m_datos.Configuracion.NoGrabaNada) {
+        m_grabacionAlResponder.ResultadoAjeno(resultado.Principal, resultado.RespaldoFallido);
+    }
+}
+
+void TFExamen::RelojGrabacionTimer()
+{
+    const long long ahora = m_tiempo.elapsed();
+    if (!m_grabacionAlResponder.Toca(ahora)) {
+        if (m_grabacionAlResponder.Pendiente()) {
+            m_relojGrabacion.start(static_cast<int>(std::max(1LL, m_grabacionAlResponder.Vence() - ahora)));
+        }
+        return;
+    }
+    if (!m_grabador) {
+        m_grabador = std::make_unique<GrabadorEnSegundoPlano>();
+    }
+    GrabacionArmada grabacion = ArmaGrabacion(m_permuta, m_datos, &m_marcas);
+    std::vector<ArchivoPorGrabar> archivos = std::move(grabacion.Archivos);
+    grabacion.Archivos.clear();
+    m_grabacionesEnCurso[m_grabador->Encola(std::move(archivos))] = std::move(grabacion);
+    m_relojRecoge.start();
+}
+
+void TFExamen::RecogeGrabaciones()
+{
+    if (!m_grabador) {
+        m_relojRecoge.stop();
+        return;
+    }
+    for (const GrabadorEnSegundoPlano::Resultado& terminado : m_grabador->Recoge()) {
+        const auto grabacion = m_grabacionesEnCurso.find(terminado.Numero);
+        if (grabacion == m_grabacionesEnCurso.end()) {
+            continue;
+        }
+        const ResultadoGrabacion resultado = ResultadoDe(grabacion->second, terminado.Grabados);
+        m_grabacionesEnCurso.erase(grabacion);
+        const GrabacionAlResponder::Avisos avisos =
+            m_grabacionAlResponder.Resultado(resultado.Principal, resultado.RespaldoFallido);
+        AvisaGrabacion(m_datos, resultado, avisos.Principal, avisos.Respaldo);
+    }
+    if (m_grabacionesEnCurso.empty() && !m_grabador->Ocupado()) {
+        m_relojRecoge.stop();
+    }
+}
+
+void TFExamen::EsperaGrabaciones()
+{
+    if (m_grabador) {
+        m_grabador->Espera();
+        RecogeGrabaciones();
+    }
 }
 
 void TFExamen::RelojTimer()
@@ -743,15 +942,51 @@ void TFExamen::RelojTimer()
 void TFExamen::TerminaExamen()
 {
     m_reloj.stop();
+    m_relojGrabacion.stop();
     if (m_datos.Configuracion.VerResultados && m_resultados) {
-        // Closing the results screen ends the program.
+        // Closing the results screen ends the program; asking for the review leaves it for a while.
         m_resultados->MuestraResultados();
-        m_resultados->exec();
-        return;
+        while (true) {
+            m_resultados->exec();
+            if (!m_resultados->PidioRevision()) {
+                return;
+            }
+            Revisa();
+        }
     }
     // The answers are saved by now; without the results screen the exam has nothing more to show,
     // so the program ends instead of leaving a stopped exam that cannot be closed.
     TerminaPrograma();
+}
+
+// --- Review after the results ---
+
+void TFExamen::Revisa()
+{
+    if (!m_enRevision) {
+        m_enRevision = true;
+        m_grabacionAlResponder.PonActiva(false);
+        m_relojGrabacion.stop();
+        m_reloj.stop();
+        m_btnMarca->hide();
+        m_lreloj->setGeometry(540, 432, 80, 25);
+        m_lreloj->setText(QStringLiteral("Revisión"));
+        m_malla->PonRevision(ClasificaHoja(m_permuta));
+        m_leyendaRevision->setVisible(!m_malla->isHidden());
+    }
+    show();
+    raise();
+    activateWindow();
+    // The question on show again in the review's look, or the first one when none was shown.
+    if (m_hayPregunta) {
+        Nmalla1SelCelda(PosicionMostrada(), 0);
+    } else {
+        FormKeyDown(Qt::Key_Return);
+    }
+    QEventLoop bucle;
+    m_bucleRevision = &bucle;
+    bucle.exec();
+    m_bucleRevision = nullptr;
 }
 
 // --- Reading aids ---
@@ -843,17 +1078,19 @@ void TFExamen::MuestraImagen(const QImage& imagen)
     m_imagenR->setPixmap(QPixmap::fromImage(imagen));
     m_imagenR->resize(imagen.size());
     m_imagenR->show();
-    // The reading text lies above the picture.
+    // The reading text lies above the picture; the flag stays above both.
     m_visorTexto->raise();
     for (QPushButton* boton : m_colorTexto) {
         boton->raise();
     }
+    m_btnMarca->raise();
     AcomodaPantalla();
 }
 
 void TFExamen::AbreSonido(const std::string& nombre, int Numero)
 {
-    if (!QuedanReproducciones(m_malla->Visitas(Numero), m_datos.Configuracion.MaxVisitas)) {
+    // The review plays a question's sound as often as the candidate wishes.
+    if (!m_enRevision && !QuedanReproducciones(m_malla->Visitas(Numero), m_datos.Configuracion.MaxVisitas)) {
         return;
     }
     m_control->PonRebobinaSolo(false);
@@ -906,7 +1143,7 @@ void TFExamen::AlternaImagen()
 void TFExamen::TocaAudio()
 {
     const int celda = m_malla->CeldaActual();
-    if (!QuedanReproducciones(m_malla->Visitas(celda), m_datos.Configuracion.MaxVisitas)) {
+    if (!m_enRevision && !QuedanReproducciones(m_malla->Visitas(celda), m_datos.Configuracion.MaxVisitas)) {
         m_btnAudio->setEnabled(false);
         return;
     }

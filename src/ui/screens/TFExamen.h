@@ -1,24 +1,33 @@
 #pragma once
 
 #include "core/datafiles/Lineas.h"
+#include "core/exam/GrabaRespuestas.h"
+#include "core/exam/GrabacionAlResponder.h"
+#include "core/exam/MarcasRevision.h"
 #include "core/exam/RelojExamen.h"
 #include "core/exam/TPermuta.h"
 #include "core/exam/TReactivo.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <string>
 
+class QEventLoop;
 class QLabel;
 class QPushButton;
 
 namespace talvori {
 
 struct DatosDelPrograma;
+class BotonMarca;
 class BotonRapido;
+class GrabadorEnSegundoPlano;
 class FondoConForma;
 class GloboAviso;
 class ReproductorWav;
@@ -68,6 +77,26 @@ public:
     void TerminaExamen();
     // One tick of the exam clock (its timer calls it every second).
     void RelojTimer();
+
+    // --- Saving each answer ---
+    // The save after an answer is due: its files are built here and written on the writer's thread.
+    void RelojGrabacionTimer();
+    // Takes the outcome of the saves written meanwhile and shows the messages due.
+    void RecogeGrabaciones();
+    // Waits until the writer's saves are on disk, then takes their outcome.
+    void EsperaGrabaciones();
+    const GrabacionAlResponder& GrabacionPorRespuesta() const { return m_grabacionAlResponder; }
+
+    // --- Marks for review ---
+    // Marks the question on show, or unmarks it (key M, the flag button), when marks are kept.
+    void AlternaMarca();
+    const MarcasRevision& Marcas() const { return m_marcas; }
+
+    // --- Review after the results ---
+    // Shows the finished exam read-only with the right answers, until Escape or "Salir del demo";
+    // nothing is written meanwhile. Returns when the candidate leaves it.
+    void Revisa();
+    bool EnRevision() const { return m_enRevision; }
     bool RelojCorriendo() const { return m_reloj.isActive(); }
     const RelojExamen& Reloj() const { return m_relojExamen; }
 
@@ -128,6 +157,9 @@ private:
     void QuitaAviso();
     void PonCaptionOpcion(int k, bool seleccionada);
     int PosicionMostrada() const;
+    void CambioRespuesta();
+    void MuestraRevision(int Numero);
+    void CreaControlesPropios();
 
     DatosDelPrograma& m_datos;
     TPermuta m_permuta;
@@ -165,6 +197,21 @@ private:
     ReproductorWav* m_control = nullptr;
     GloboAviso* m_globo = nullptr;
     QTimer m_reloj;
+
+    // Saving each answer.
+    GrabacionAlResponder m_grabacionAlResponder;
+    std::unique_ptr<GrabadorEnSegundoPlano> m_grabador;
+    std::map<int, GrabacionArmada> m_grabacionesEnCurso; // by the writer's number; files moved out
+    QTimer m_relojGrabacion;
+    QTimer m_relojRecoge;
+    QElapsedTimer m_tiempo;
+
+    // Marks and review.
+    MarcasRevision m_marcas;
+    BotonMarca* m_btnMarca = nullptr;
+    QLabel* m_leyendaRevision = nullptr;
+    bool m_enRevision = false;
+    QEventLoop* m_bucleRevision = nullptr;
 
     QImage m_fondoClasico;
     QImage m_fondoAncho; // read when a wide picture first needs it

@@ -73,6 +73,18 @@ void TFResult::CreaControles()
     SalirExamenBtn->setFont(letra);
     connect(SalirExamenBtn, &BotonRapido::clicked, this, &TFResult::SalirExamenBtnClick);
 
+    RevisarBtn = new BotonRapido(this);
+    RevisarBtn->setObjectName(QStringLiteral("RevisarBtn"));
+    RevisarBtn->setGeometry(405, 368, 116, 30);
+    RevisarBtn->setText(QStringLiteral("Revisar"));
+    RevisarBtn->setToolTip(QStringLiteral("Ver tus respuestas y las correctas (R)"));
+    RevisarBtn->setColorCara(QColor(30, 128, 60));
+    RevisarBtn->setColorTexto(Qt::white);
+    RevisarBtn->setColorEfecto(Qt::black);
+    RevisarBtn->setFont(letra);
+    RevisarBtn->hide();
+    connect(RevisarBtn, &BotonRapido::clicked, this, &TFResult::RevisarBtnClick);
+
     // The window sees every key before its controls, whichever of them has the focus.
     for (QWidget* control : findChildren<QWidget*>()) {
         control->installEventFilter(this);
@@ -180,6 +192,31 @@ void TFResult::SalirExamenBtnClick()
     Cierra();
 }
 
+bool TFResult::RevisionPosible() const
+{
+    return m_datos.Configuracion.Revision && m_contenido == Contenido::Resultados;
+}
+
+// R opens the review when it is offered; any other key, or R without it, closes the screen.
+void TFResult::TeclaSuelta(int tecla)
+{
+    if (tecla == Qt::Key_R && RevisionPosible()) {
+        RevisarBtnClick();
+    } else {
+        Cierra();
+    }
+}
+
+void TFResult::RevisarBtnClick()
+{
+    if (m_cerrando || !RevisionPosible()) {
+        return;
+    }
+    m_cerrando = true;
+    m_pideRevision = true;
+    accept();
+}
+
 void TFResult::Cierra()
 {
     if (m_cerrando) {
@@ -210,8 +247,9 @@ bool TFResult::TeclaCierra(const QKeyEvent& evento)
 bool TFResult::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) {
-        if (TeclaCierra(static_cast<const QKeyEvent&>(*evento))) {
-            Cierra();
+        const auto& tecla = static_cast<const QKeyEvent&>(*evento);
+        if (TeclaCierra(tecla)) {
+            TeclaSuelta(tecla.key());
         }
         // The keys belong to the window: no viewer scrolls or selects by them, and Escape does
         // not leave the screen some other way.
@@ -228,7 +266,7 @@ void TFResult::keyPressEvent(QKeyEvent* evento)
 void TFResult::keyReleaseEvent(QKeyEvent* evento)
 {
     if (TeclaCierra(*evento)) {
-        Cierra();
+        TeclaSuelta(evento->key());
     }
 }
 
@@ -255,8 +293,13 @@ void TFResult::showEvent(QShowEvent* evento)
 {
     // Every showing can be closed once: the help document is shown again and again.
     m_cerrando = false;
+    m_pideRevision = false;
     m_teclasAbajo.clear();
     PonFondo();
+    // "Revisar" stands over "Cerrar", in a strip the report gives up; the legend keeps its place.
+    const bool revision = RevisionPosible();
+    RevisarBtn->setVisible(revision);
+    VisorResult->setGeometry(19, 20, 502, revision ? 344 : 382);
     QDialog::showEvent(evento);
 }
 

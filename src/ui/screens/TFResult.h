@@ -44,6 +44,10 @@ public:
     // Where the sheet goes: ARCH_IMP, until the default printer takes its place for the rest of the run.
     std::string ArchImp() const;
 
+    // With REVISION on, "Revisar" (or the key R) leaves the results for the review of the answers
+    // instead of ending the program: exec() returns and this tells the caller so.
+    bool PidioRevision() const { return m_pideRevision; }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
@@ -66,6 +70,9 @@ private:
     bool EnviaHoja(std::string& motivo);
     DatosResultado DatosDelCandidato() const;
     void SalirExamenBtnClick();
+    void RevisarBtnClick();
+    void TeclaSuelta(int tecla);
+    bool RevisionPosible() const;
     void Cierra();
     // True when the key event ends the screen: the release of a key that went down on it.
     bool TeclaCierra(const QKeyEvent& evento);
@@ -76,11 +83,13 @@ private:
     VisorHtml* VisorResult = nullptr;
     VisorHtml* VisorLeyenda = nullptr;
     BotonRapido* SalirExamenBtn = nullptr;
+    BotonRapido* RevisarBtn = nullptr;
 
     Contenido m_contenido = Contenido::Resultados;
     std::optional<std::string> m_impresoraElegida;
     std::set<int> m_teclasAbajo;
     bool m_cerrando = false;
+    bool m_pideRevision = false;
     bool m_fondoPuesto = false;
 };
 

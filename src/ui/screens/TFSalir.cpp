@@ -4,6 +4,7 @@
 #include "platform/CargaRecurso.h"
 #include "platform/FondoConForma.h"
 #include "platform/Letras.h"
+#include "platform/TextoQt.h"
 #include "ui/controls/AjustesVisor.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/VisorHtml.h"
@@ -11,11 +12,17 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 
 namespace talvori {
 
 namespace {
+
+constexpr int Ancho = 279;
+constexpr int Alto = 92;
+constexpr int AltoResumen = 22; // what the second line adds
+constexpr int ArribaBotones = 48;
 
 TBtnCool* BotonRespuesta(QWidget* padre, const char* nombre, int izquierda, const QImage& tira,
                          const QString& caption)
@@ -23,7 +30,7 @@ TBtnCool* BotonRespuesta(QWidget* padre, const char* nombre, int izquierda, cons
     auto* boton = new TBtnCool(padre);
     boton->setObjectName(QLatin1String(nombre));
     boton->setBotones(tira);
-    boton->setGeometry(izquierda, 48, 42, 42);
+    boton->setGeometry(izquierda, ArribaBotones, 42, 42);
     boton->setFont(LetraArial(13, true));
     boton->setColorFont(QColor(0, 255, 255));
     boton->setCaption(caption);
@@ -39,7 +46,7 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
 {
     setObjectName(QStringLiteral("FSalir"));
     setModal(true);
-    setFixedSize(279, 92);
+    setFixedSize(Ancho, Alto);
 
     m_co = new FondoConForma(this);
     m_co->setObjectName(QStringLiteral("co"));
@@ -50,7 +57,12 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
         // A damaged picture leaves the window plain; the buttons still answer.
     }
     m_co->PonFondo(fondo);
-    m_co->setGeometry(0, 0, 279, 92);
+    m_co->setGeometry(0, 0, Ancho, Alto);
+    // Below the picture the window goes on in the picture's own background.
+    setAutoFillBackground(true);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, fondo.isNull() ? QColor(81, 96, 115) : fondo.pixelColor(8, Alto - 8));
+    setPalette(paleta);
 
     const QImage& tira = examen.NOpc1().Botones();
     m_btnTexto = BotonRespuesta(this, "BtnTexto", 99, tira, QStringLiteral("Si"));
@@ -64,6 +76,27 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
     m_visor->setGeometry(196, 48, 33, 25);
     m_visor->SetSharedPalette(fondo);
     m_visor->hide();
+
+    m_lblResumen = new QLabel(this);
+    m_lblResumen->setObjectName(QStringLiteral("lblResumen"));
+    m_lblResumen->setGeometry(0, ArribaBotones - 4, Ancho, AltoResumen);
+    m_lblResumen->setAlignment(Qt::AlignCenter);
+    m_lblResumen->setFont(LetraArial(13, true));
+    QPalette letra = m_lblResumen->palette();
+    letra.setColor(QPalette::WindowText, Qt::white);
+    m_lblResumen->setPalette(letra);
+    m_lblResumen->hide();
+}
+
+void TFSalir::PonResumen(const std::string& resumen)
+{
+    const bool conResumen = !resumen.empty();
+    m_lblResumen->setText(Cp1252AQString(resumen));
+    m_lblResumen->setVisible(conResumen);
+    const int baja = conResumen ? AltoResumen : 0;
+    m_btnTexto->move(m_btnTexto->x(), ArribaBotones + baja);
+    m_btnImg->move(m_btnImg->x(), ArribaBotones + baja);
+    setFixedSize(Ancho, Alto + baja);
 }
 
 void TFSalir::showEvent(QShowEvent* evento)

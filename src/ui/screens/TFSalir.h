@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+#include <string>
+
+class QLabel;
+
 namespace talvori {
 
 class FondoConForma;
@@ -23,6 +27,9 @@ public:
 
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    // A second line under the question (Windows-1252 text), such as the count of marked and
+    // unanswered questions; the window grows to fit it. Empty: the window as it always was.
+    void PonResumen(const std::string& resumen);
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -37,6 +44,7 @@ private:
     TBtnCool* m_btnTexto = nullptr;
     TBtnCool* m_btnImg = nullptr;
     VisorHtml* m_visor = nullptr;
+    QLabel* m_lblResumen = nullptr;
     int m_tag = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "apoyo/CapturaMensajes.h"
 #include "apoyo/CarpetaTemporal.h"
+#include "core/datafiles/ArchivoAtomico.h"
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/exam/ApoyoExamen.h"
 #include "core/exam/GrabaRespuestas.h"
+#include "core/exam/MarcasRevision.h"
 #include "core/startup/DatosDelPrograma.h"
 
 #include <fstream>
@@ -135,6 +137,98 @@ TEST_F(GrabaRespuestasPrueba, SinNingunaCopiaElRespaldoFallidoNoDiceGrabados)
     ASSERT_EQ(m_mensajes.mensajes().size(), 2u);
     EXPECT_EQ(m_mensajes.mensajes()[0].tipo, TipoMensaje::Error);
     EXPECT_EQ(m_mensajes.mensajes()[1].tipo, TipoMensaje::Error);
+}
+
+TEST_F(GrabaRespuestasPrueba, LasMarcasVanJuntoACadaCopiaSoloConElAjusteMarcas)
+{
+    Prepara("0");
+    m_datos.Configuracion.Respaldo = true;
+    const TCarpetas& carpetas = m_datos.Configuracion.Carpetas;
+    MarcasRevision marcas;
+    marcas.Dimensiona(3);
+    marcas.Alterna(2);
+    GrabaHojaYMarcas(m_hoja, m_datos, &marcas);
+    EXPECT_TRUE(CopiaConRespuestas(carpetas.CarpetaResultados));
+    EXPECT_FALSE(std::filesystem::exists(carpetas.CarpetaResultados / "0000000042.mrc"));
+
+    m_datos.Configuracion.Marcas = true;
+    const ResultadoGrabacion resultado = GrabaHojaYMarcas(m_hoja, m_datos, &marcas);
+    EXPECT_TRUE(resultado.Principal);
+    EXPECT_FALSE(resultado.RespaldoFallido);
+    for (const auto& carpeta : {carpetas.CarpetaResultados, carpetas.CarpetaRespaldo}) {
+        EXPECT_TRUE(CopiaConRespuestas(carpeta)) << carpeta;
+        MarcasRevision leidas;
+        leidas.Dimensiona(3);
+        EXPECT_TRUE(leidas.Lee(carpeta / "0000000042.mrc", pruebas::ClavePrueba)) << carpeta;
+        EXPECT_EQ(leidas.ComoLineas(), Lineas{"2"}) << carpeta;
+    }
+    EXPECT_TRUE(m_mensajes.mensajes().empty());
+}
+
+// The save after an answer builds its bytes here and writes them on the writer's thread: the files
+// are byte for byte those of a direct save, and nothing is shown until the caller asks.
+TEST_F(GrabaRespuestasPrueba, LaGrabacionEnSegundoPlanoEscribeLoMismoQueLaDirecta)
+{
+    Prepara("1");
+    m_datos.Configuracion.Respaldo = true;
+    m_datos.Configuracion.Marcas = true;
+    const TCarpetas& carpetas = m_datos.Configuracion.Carpetas;
+    MarcasRevision marcas;
+    marcas.Dimensiona(3);
+    marcas.Alterna(3);
+    GrabaHojaYMarcas(m_hoja, m_datos, &marcas);
+    std::vector<std::string> directos;
+    for (const auto& carpeta :
+         {carpetas.CarpetaResultados, carpetas.CarpetaCopia, carpetas.CarpetaRespaldo}) {
+        for (const char* nombre : {"0000000042.dat", "0000000042.mrc"}) {
+            directos.push_back(LeeArchivoCompleto(carpeta / nombre));
+            std::filesystem::remove(carpeta / nombre);
+        }
+    }
+
+    const GrabacionArmada grabacion = ArmaGrabacion(m_hoja, m_datos, &marcas);
+    ASSERT_EQ(grabacion.Archivos.size(), 6u);
+    EXPECT_EQ(grabacion.Principal, 0);
+    EXPECT_EQ(grabacion.Respaldo, 4);
+    GrabadorEnSegundoPlano grabador;
+    grabador.Encola(grabacion.Archivos);
+    grabador.Espera();
+    const auto resultados = grabador.Recoge();
+    ASSERT_EQ(resultados.size(), 1u);
+    const ResultadoGrabacion resultado = ResultadoDe(grabacion, resultados[0].Grabados);
+    EXPECT_TRUE(resultado.Principal);
+    EXPECT_FALSE(resultado.RespaldoFallido);
+    for (std::size_t i = 0; i < grabacion.Archivos.size(); ++i) {
+        EXPECT_EQ(LeeArchivoCompleto(grabacion.Archivos[i].Ruta), directos[i]) << grabacion.Archivos[i].Ruta;
+    }
+}
+
+TEST_F(GrabaRespuestasPrueba, ElResultadoDiceQueCopiaFallaYLosAvisosSonLosDeSiempre)
+{
+    Prepara("0");
+    m_datos.Configuracion.Respaldo = true;
+    const TCarpetas& carpetas = m_datos.Configuracion.Carpetas;
+    Bloquea(carpetas.CarpetaRespaldo);
+    const GrabacionArmada grabacion = ArmaGrabacion(m_hoja, m_datos, nullptr);
+    std::vector<bool> grabados;
+    for (const ArchivoPorGrabar& archivo : grabacion.Archivos) {
+        grabados.push_back(GrabadorEnSegundoPlano::Graba(archivo));
+    }
+    const ResultadoGrabacion resultado = ResultadoDe(grabacion, grabados);
+    EXPECT_TRUE(resultado.Principal);
+    EXPECT_TRUE(resultado.RespaldoFallido);
+    EXPECT_TRUE(m_mensajes.mensajes().empty());
+
+    AvisaGrabacion(m_datos, resultado, true, false);
+    EXPECT_TRUE(m_mensajes.mensajes().empty());
+    AvisaGrabacion(m_datos, resultado, true, true);
+    const std::vector<CapturaMensajes::Mensaje> esperados = {
+        {TipoMensaje::Error, "No se pueden grabar los resultados de respaldo en: " +
+                                 RutaATexto(carpetas.CarpetaRespaldo) + "0000000042.dat"},
+        {TipoMensaje::Informacion,
+         "Grabados en : " + RutaATexto(carpetas.CarpetaResultados) + "0000000042.dat"},
+    };
+    EXPECT_EQ(m_mensajes.mensajes(), esperados);
 }
 
 TEST(ArchivoDeExamen, UnaFichaQueSaleDeLaCarpetaNoDaRuta)

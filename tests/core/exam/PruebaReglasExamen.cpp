@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTecla{"e", 'e', AccionTecla::Respuesta, 5}, CasoTecla{"E", 'E', AccionTecla::Respuesta, 5},
         CasoTecla{"f", 'f', AccionTecla::Ninguna, 0}, CasoTecla{"T", 'T', AccionTecla::Texto, 0},
         CasoTecla{"i", 'i', AccionTecla::Imagen, 0}, CasoTecla{"S", 'S', AccionTecla::Audio, 0},
+        CasoTecla{"m", 'm', AccionTecla::Marca, 0}, CasoTecla{"M", 'M', AccionTecla::Marca, 0},
         CasoTecla{"uno", '1', AccionTecla::Ninguna, 0}, CasoTecla{"cr", '\r', AccionTecla::Ninguna, 0}),
     [](const testing::TestParamInfo<CasoTecla>& info) { return std::string(info.param.nombre); });
 

@@ -66,6 +66,28 @@ TEST_F(SoloLeeIniPrueba, SoloElSelloDaTodasLasOmisiones)
     EXPECT_EQ(c.IncX, 53);
     EXPECT_EQ(c.Titulos, Lineas(5, "DATOS"));
     EXPECT_EQ(c.Enlaces, Lineas(5, "-"));
+    EXPECT_TRUE(c.GrabaAlResponder);
+    EXPECT_FALSE(c.Marcas);
+    EXPECT_FALSE(c.Revision);
+}
+
+TEST_F(SoloLeeIniPrueba, AjustesPropiosSoloConTrueExacto)
+{
+    EXPECT_EQ(Carga({"[AUTENTIFICA]", SelloCorrecto, "[CONTROL]", "GRABA_AL_RESPONDER=FALSE", "MARCAS=TRUE",
+                     "[RESULTADOS]", "REVISION=TRUE"}),
+              "");
+    EXPECT_FALSE(m_config.GrabaAlResponder);
+    EXPECT_TRUE(m_config.Marcas);
+    EXPECT_TRUE(m_config.Revision);
+
+    TConfiguracion otra;
+    GrabaEncriptado(m_carpeta / "vardeks1.exf", ClaveConfiguracion,
+                    {"[AUTENTIFICA]", SelloCorrecto, "[CONTROL]", "GRABA_AL_RESPONDER=true", "MARCAS=Si",
+                     "[RESULTADOS]", "REVISION=true"});
+    EXPECT_EQ(SoloLeeIni(m_carpeta.ruta(), otra), "");
+    EXPECT_FALSE(otra.GrabaAlResponder);
+    EXPECT_FALSE(otra.Marcas);
+    EXPECT_FALSE(otra.Revision);
 }
 
 TEST_F(SoloLeeIniPrueba, LeeLosValoresDelArchivo)

@@ -251,6 +251,17 @@ TEST_F(PreparacionPrueba, ArchivoDanado_SeApartaConFechaYSeEmpiezaUnExamenNuevo)
     EXPECT_EQ(Leida(ArchivoExamenDe("D400")).Ficha(), "D400");
 }
 
+TEST_F(PreparacionPrueba, ExamenNuevo_NoHeredaLasMarcasDeOtroExamen)
+{
+    Candidato("D401,SOL,ISC,01/02/2026,0");
+    m_datos.Configuracion.Respaldo = true;
+    const auto resultados = m_carpeta / "Trabajo" / "Resultados";
+    GrabaArchivoAtomico(resultados / "D401.mrc", "marcas de un examen apartado");
+    PreparacionExamen(m_datos, *m_examen).IniciaExamen();
+    EXPECT_EQ(m_examen->aperturas, 1);
+    EXPECT_FALSE(std::filesystem::exists(resultados / "D401.mrc"));
+}
+
 TEST_F(PreparacionPrueba, SinCarpetaDeResultados_AvisaDosVecesYNoAbreElExamen)
 {
     Candidato("E500,RAUL,ISC,01/02/2026,0");
