@@ -136,6 +136,22 @@ TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* pare
     CreaControles();
     auto reloj = std::make_unique<RelojDeArena>();
     SoloLeeIni();
+    TerminaDeCrear(std::move(reloj));
+}
+
+TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, const TConfiguracion& configuracion,
+                     std::string mensajeInicio, QWidget* parent)
+    : QWidget(parent), m_carpetaPrograma(carpetaPrograma), m_mensajeInicio(std::move(mensajeInicio))
+{
+    CreaControles();
+    auto reloj = std::make_unique<RelojDeArena>();
+    m_datos.Configuracion = configuracion;
+    MuestraConfiguracion();
+    TerminaDeCrear(std::move(reloj));
+}
+
+void TFEntrada::TerminaDeCrear(std::unique_ptr<RelojDeArena> reloj)
+{
     m_carpetasListas = PreparaCarpetasDeTrabajo();
     if (!m_mensajeInicio.empty()) {
         m_relojInicio = std::move(reloj); // the hourglass stays until the program ends
@@ -261,6 +277,12 @@ void TFEntrada::SoloLeeIni()
 {
     TConfiguracion& c = m_datos.Configuracion;
     m_mensajeInicio = talvori::SoloLeeIni(m_carpetaPrograma, c);
+    MuestraConfiguracion();
+}
+
+void TFEntrada::MuestraConfiguracion()
+{
+    const TConfiguracion& c = m_datos.Configuracion;
     if (!c.ConfiguracionLeida) {
         return; // no settings file: the design captions stay
     }
