@@ -8,6 +8,7 @@
 #include "core/exam/TReactivo.h"
 #include "core/startup/AjustaMalla.h"
 #include "core/startup/DatosDelPrograma.h"
+#include "platform/EscalaDePantalla.h"
 #include "platform/TextoQt.h"
 #include "ui/controls/TNmalla.h"
 #include "ui/screens/TFExamen.h"
@@ -27,6 +28,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace talvori;
 
@@ -231,6 +233,35 @@ void MemoriaConExamenDe999(benchmark::State& estado)
 }
 BENCHMARK(MemoriaConExamenDe999)->Iterations(1);
 
+// The same position on windows scaled 1.75 times (ESCALA on a 2560 x 1440 screen), floor included.
+// The scale is fixed before the application object exists, so it runs in a process of its own,
+// started before this one builds anything of Qt; it reports as MuestraPosicion/escala:1.75.
+void MuestraPosicionEscalada(int argc, char** argv)
+{
+    std::fflush(stdout);
+    const pid_t hijo = fork();
+    if (hijo != 0) {
+        if (hijo > 0) {
+            waitpid(hijo, nullptr, 0);
+        }
+        return;
+    }
+    PreparaEscala("1.75");
+    std::vector<char*> argumentos(argv, argv + argc);
+    std::string filtro = "--benchmark_filter=escala";
+    argumentos.push_back(filtro.data());
+    int cuantos = static_cast<int>(argumentos.size());
+    QApplication aplicacion(cuantos, argumentos.data());
+    benchmark::RegisterBenchmark("MuestraPosicion/escala:1.75", MuestraPosicion)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&cuantos, argumentos.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    _exit(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -244,6 +275,7 @@ int main(int argc, char** argv)
         g_memoriaPiso = MideEnHijo(false, carpeta.ruta(), argc, argv);
         g_memoriaPrograma = MideEnHijo(true, carpeta.ruta(), argc, argv);
     }
+    MuestraPosicionEscalada(argc, argv);
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

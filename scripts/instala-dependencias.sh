@@ -5,11 +5,12 @@
 #   bash scripts/instala-dependencias.sh pruebas    # what scripts/pruebas.sh needs
 set -euo pipefail
 
-# Building the program and running it: compilers, Qt, the picture, sound and print client
+# Building the program and running it: compilers, Qt, the X11 client library (the screen's size
+# for ESCALA=AUTO, the hint balloon's compositor check), the picture, sound and print client
 # libraries, and the Arial-metric font of the screens.
 programa=(
     build-essential cmake ninja-build pkgconf g++
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libxcb1-dev
     libturbojpeg0-dev libsdl2-dev libcups2-dev
     fonts-liberation
 )

@@ -1,7 +1,11 @@
 // Demo Oficial del TALVORI: the busy screen while the four screens are made, then the entry
 // screen until the program ends.
+#include "core/settings/SoloLeeIni.h"
+#include "core/settings/TConfiguracion.h"
 #include "platform/AplicacionTalvori.h"
 #include "platform/CajasDeMensaje.h"
+#include "platform/CarpetaDelPrograma.h"
+#include "platform/EscalaDePantalla.h"
 #include "platform/MarcaPasoDeArranque.h"
 #include "ui/screens/TFEntrada.h"
 #include "ui/screens/TFExamen.h"
@@ -13,7 +17,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 using namespace talvori;
 
@@ -37,6 +43,11 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
+    // The settings come first: their scale must be fixed before the application object exists.
+    const std::filesystem::path carpetaPrograma = CarpetaDelPrograma();
+    TConfiguracion configuracion;
+    std::string mensajeInicio = SoloLeeIni(carpetaPrograma, configuracion);
+    PreparaEscala(configuracion.Escala);
     AplicacionTalvori aplicacion(argc, argv);
     InstalaCajasDeMensaje();
     MarcaPasoDeArranque("aplicacion");
@@ -49,7 +60,7 @@ int main(int argc, char** argv)
 
     QApplication::setApplicationName(QStringLiteral("Demo Oficial del TALVORI"));
     QApplication::setApplicationDisplayName(QStringLiteral("Demo Oficial del TALVORI"));
-    auto entrada = std::make_unique<TFEntrada>();
+    auto entrada = std::make_unique<TFEntrada>(carpetaPrograma, configuracion, std::move(mensajeInicio));
     auto examen = std::make_unique<TFExamen>(entrada->Datos());
     auto resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1());
     // The exit confirmation takes its button pictures from the exam screen, made before it.

@@ -1,5 +1,7 @@
 #include "platform/FondoConForma.h"
 
+#include "platform/ImagenEscalada.h"
+
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +16,7 @@ FondoConForma::FondoConForma(QWidget* padre) : QWidget(padre)
 void FondoConForma::PonFondo(const QImage& fondo)
 {
     m_fondo = fondo;
+    m_fondoEnPantalla = QImage();
     if (!m_fondo.isNull()) {
         resize(m_fondo.size());
     }
@@ -84,9 +87,14 @@ QSize FondoConForma::sizeHint() const
 
 void FondoConForma::paintEvent(QPaintEvent*)
 {
+    // On scaled windows the picture is enlarged smoothly once, then only copied.
+    const qreal escala = devicePixelRatioF();
+    if (m_fondoEnPantalla.isNull() || m_fondoEnPantalla.devicePixelRatio() != escala) {
+        m_fondoEnPantalla = ImagenEscalada(m_fondo, escala);
+    }
     QPainter pintor(this);
     pintor.fillRect(rect(), palette().color(QPalette::Window));
-    pintor.drawImage(0, 0, m_fondo);
+    pintor.drawImage(0, 0, m_fondoEnPantalla);
 }
 
 void FondoConForma::showEvent(QShowEvent* evento)

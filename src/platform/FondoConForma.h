@@ -40,6 +40,7 @@ private:
     static QImage PixelesClarosDeUnBit(const QImage& mascara);
 
     QImage m_fondo;
+    QImage m_fondoEnPantalla; // m_fondo with the real pixels of the window's scale
     QRegion m_forma;
     bool m_arrastrando = false;
     QPoint m_desdeEsquina;

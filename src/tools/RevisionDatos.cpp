@@ -10,6 +10,7 @@
 #include "core/datafiles/SeparaDatos.h"
 #include "core/datafiles/TLista.h"
 #include "core/datafiles/TMyIniFile.h"
+#include "core/settings/EscalaVentanas.h"
 #include "core/settings/SoloLeeIni.h"
 #include "tools/CaracteresDeControl.h"
 #include "tools/RevisionBanco.h"
@@ -254,6 +255,11 @@ bool RevisionDatos::RevisaConfiguracion()
                    EnteroATexto(m_config.Limite) + ": el examen terminaría en cuanto empieza");
     }
     RevisaAjustesPropios(nombre);
+    if (!EscalaPedida(m_config.Escala, 0, 0)) {
+        AgregaCp(nombre, LineaDeClave("INTERFACE", "ESCALA"),
+                 T("ESCALA debe ser 1, AUTO o un número de 1 a 4 con punto decimal (como 1.5); vale ") +
+                     Comillas(m_config.Escala) + T(" y el programa muestra sus ventanas sin escala"));
+    }
     return true;
 }
 

@@ -15,7 +15,7 @@ readonly FICHA=20261 # the last digit 1: version 1 of every item
 
 paso "arranca el programa"
 inicia_programa "$BIN/talvori-demo"
-espera_ventana "^$TITULO\$" 637 479 60
+espera_ventana "^$TITULO\$" "$(px 637)" "$(px 479)" 60
 ENTRADA=$VENTANA
 sleep 1
 solo_ventana "$ENTRADA"
@@ -30,10 +30,10 @@ captura registro
 paso "registro: nombre y carrera"
 teclea "ANA TORRES"
 clic "$ENTRADA" 246 161 # cbCarrera opens its list
-espera_ventana "" 437 0 10
+espera_ventana "" "$(px 437)" 0 10
 LISTA=$VENTANA
 captura lista-de-carreras
-clic "$LISTA" 100 $((VH / 6)) # the first of three: Ingeniería en Sistemas Computacionales
+clic "$LISTA" 100 $(($(diseno "$VH") / 6)) # the first of three: Ingeniería en Sistemas Computacionales
 clic "$ENTRADA" 609 192       # Registrar
 solo_ventana "$ENTRADA"
 captura ficha-registrada
@@ -114,11 +114,11 @@ captura de-vuelta
 
 paso "salir: Escape y Si"
 xdotool key Escape
-espera_ventana "" 279 0 10
+espera_ventana "" "$(px 279)" 0 10
 SALIR=$VENTANA
 captura confirmacion
-clic "$SALIR" 120 $((VH - 23)) # Si, under the question and any second line
-espera_ventana "" 540 460 20
+clic "$SALIR" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
+espera_ventana "" "$(px 540)" "$(px 460)" 20
 RESULTADOS=$VENTANA
 sleep 1
 captura resultados

@@ -5,8 +5,19 @@
 
 set -euo pipefail
 
-# Ancho y alto de la pantalla virtual.
-readonly PANTALLA_ANCHO=1024 PANTALLA_ALTO=768
+# Ancho y alto de la pantalla virtual: 1024 x 768, u otra medida en TALVORI_E2E_PANTALLA ("1920x1080").
+_pantalla="${TALVORI_E2E_PANTALLA:-1024x768}"
+readonly PANTALLA_ANCHO="${_pantalla%x*}" PANTALLA_ALTO="${_pantalla#*x}"
+# The demo's settings say ESCALA=AUTO: the windows' scale in hundredths, the largest quarter not
+# above min(width / 1024, height / 768), from 1 to 4. Places and sizes below are given in design
+# pixels and turned into the screen's pixels with px.
+_cuartos=$((PANTALLA_ANCHO / 256 < PANTALLA_ALTO / 192 ? PANTALLA_ANCHO / 256 : PANTALLA_ALTO / 192))
+_cuartos=$((_cuartos < 4 ? 4 : _cuartos > 16 ? 16 : _cuartos))
+# A program folder with another ESCALA names its factor in TALVORI_E2E_ESCALA_CENT (125 for 1.25).
+readonly ESCALA_CENT="${TALVORI_E2E_ESCALA_CENT:-$((_cuartos * 25))}"
+px() { echo $((($1 * ESCALA_CENT + 50) / 100)); }
+# The inverse, for a size read from the screen: design pixels.
+diseno() { echo $(($1 * 100 / ESCALA_CENT)); }
 readonly TITULO='Demo Oficial del TALVORI'
 
 falla() {
@@ -112,9 +123,9 @@ solo_ventana() {
     [ -z "$otras" ] || falla "ventanas inesperadas sobre la pantalla: $otras"
 }
 
-# clic VENTANA X Y: a left click at X,Y inside the window.
+# clic VENTANA X Y: a left click at X,Y (design pixels) inside the window.
 clic() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" click 1
     sleep 0.4
 }
 
@@ -216,9 +227,10 @@ primera_posicion() {
     falla "ninguna posición con estímulo $1"
 }
 
-# Places on the exam screen, from the window's own size: its panel of 639 x 513 is centred.
+# Places on the exam screen, from the window's own size: its panel of 639 x 513 is centred
+# (in design pixels; on the screen left = width / 2 - 320 f).
 panel_examen() {
-    PX=$((VW / 2 - 320)) PY=$((VH / 2 - 270))
+    PX=$(($(diseno "$VW") / 2 - 320)) PY=$(($(diseno "$VH") / 2 - 270))
 }
 clic_panel() { clic "$EXAMEN" $((PX + $1)) $((PY + $2)); }
 # Option button k (1 = a) and the grid's cell n (10 columns of 25 x 20 from 369,11).

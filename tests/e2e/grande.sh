@@ -80,7 +80,7 @@ paso "107 teclas de flecha en $((SECONDS - inicio)) s"
 captura posicion-999
 xdotool key Escape
 espera_ventana "" 279 0 10
-clic "$VENTANA" 120 $((VH - 23)) # Si, under the question and any second line
+clic "$VENTANA" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
 espera_ventana "" 540 460 30
 sleep 1
 captura resultados

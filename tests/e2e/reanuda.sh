@@ -94,7 +94,7 @@ lee_examen "$DAT" "$ORIGEN"
 tecla Return
 xdotool key Escape
 espera_ventana "" 279 0 10
-clic "$VENTANA" 120 $((VH - 23)) # Si, under the question and any second line
+clic "$VENTANA" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
 espera_ventana "" 540 460 20
 sleep 1
 captura resultados

@@ -56,6 +56,7 @@ void LeeInterfaz(const TMyIniFile& ini, TConfiguracion& c)
         c.Letreros[static_cast<std::size_t>(n)] =
             ini.ReadString("INTERFACE", "LETRERO" + EnteroATexto(n), "VARDEKS");
     }
+    c.Escala = ini.ReadString("INTERFACE", "ESCALA", "1");
 }
 
 void LeePermuta(const TMyIniFile& ini, TConfiguracion& c)

@@ -49,6 +49,7 @@ struct TConfiguracion
     std::string EtiquetaTutor;            // BOTON2, caption of LblTutor
     std::string EtiquetaSalir;            // BOTON3, caption of lblSalir
     std::array<std::string, 10> Letreros; // LETRERO1 to LETRERO9 at 1 to 9; 0 unused
+    std::string Escala;                   // ESCALA: "1", "AUTO" or a factor (EscalaVentanas.h)
 
     int CantReactivos = 0;
     bool PermReactivos = false;

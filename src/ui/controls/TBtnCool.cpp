@@ -1,5 +1,6 @@
 #include "ui/controls/TBtnCool.h"
 
+#include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
 
 #include <QMouseEvent>
@@ -26,7 +27,7 @@ TBtnCool::TBtnCool(QWidget* padre) : QWidget(padre), m_fontDeshabilitado(LetraAr
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     resize(25, 25);
-    m_lienzo = QImage(size(), QImage::Format_RGB32);
+    m_lienzo = LienzoEscalado(size(), devicePixelRatioF());
 }
 
 void TBtnCool::setCaption(const QString& caption)
@@ -159,16 +160,18 @@ void TBtnCool::DibujaLienzo()
 {
     const int ancho = width();
     const int alto = height();
-    if (m_lienzo.size() != size()) {
-        m_lienzo = QImage(size(), QImage::Format_RGB32);
+    const qreal escala = devicePixelRatioF();
+    if (m_lienzo.deviceIndependentSize() != QSizeF(size()) || m_lienzo.devicePixelRatio() != escala) {
+        m_lienzo = LienzoEscalado(size(), escala);
     }
     if (m_lienzo.isNull()) {
         m_pendiente = false;
         return;
     }
     QPainter pintor(&m_lienzo);
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform); // the strip's frames on scaled windows
     // A plain face first, where the strip is missing or too short, so no stale memory shows.
-    pintor.fillRect(m_lienzo.rect(), palette().color(QPalette::Button));
+    pintor.fillRect(rect(), palette().color(QPalette::Button));
     if (!m_botones.isNull()) {
         pintor.drawImage(QRect(0, 0, ancho, alto), m_botones, QRect(m_estado * ancho, 0, ancho, alto));
     }

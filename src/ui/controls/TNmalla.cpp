@@ -3,6 +3,7 @@
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/Mensajes.h"
 #include "core/datafiles/Numeros.h"
+#include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
 
 #include <QApplication>
@@ -191,8 +192,9 @@ void TNmalla::AjustaTamano()
     // Fixed, so that neither a layout nor setGeometry can give the grid room its cells do not paint.
     const QSize medida = sizeHint();
     setFixedSize(medida);
-    if (m_lienzo.size() != medida) {
-        m_lienzo = medida.isEmpty() ? QImage() : QImage(medida, QImage::Format_RGB32);
+    const qreal escala = devicePixelRatioF();
+    if (m_lienzo.deviceIndependentSize() != QSizeF(medida) || m_lienzo.devicePixelRatio() != escala) {
+        m_lienzo = LienzoEscalado(medida, escala);
         if (!m_lienzo.isNull()) {
             m_lienzo.fill(m_color);
         }
@@ -292,6 +294,7 @@ void TNmalla::DibujaCelda(int n, int estado)
     const QRect celda(x, y, m_anchoBoton, m_largoBoton);
 
     QPainter pintor(&m_lienzo);
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform); // the strip's frames on scaled windows
     pintor.setFont(m_letra);
     QColor colorNumero = m_colorFont;
     if (m_enRevision) {

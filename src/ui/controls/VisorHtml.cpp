@@ -4,6 +4,7 @@
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/results/NormalizaHtml.h"
 #include "platform/CargaImagen.h"
+#include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
 #include "platform/TextoQt.h"
 
@@ -194,7 +195,8 @@ QVariant VisorHtml::loadResource(int tipo, const QUrl& nombre)
     try {
         QImage imagen;
         CargaImagen(imagen, ResuelveArchivo(m_carpetaImagenes, QStringACp1252(nombre.path())));
-        return imagen;
+        // Its own size in the text, the real pixels of a scaled window.
+        return ImagenEscalada(imagen, devicePixelRatioF());
     } catch (const ErrorTalvori&) {
         return ImagenVacia();
     }

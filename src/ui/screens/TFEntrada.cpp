@@ -139,6 +139,24 @@ TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* pare
     auto reloj = std::make_unique<RelojDeArena>();
     SoloLeeIni();
     MarcaPasoDeArranque("configuracion");
+    TerminaDeCrear(std::move(reloj));
+}
+
+TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, const TConfiguracion& configuracion,
+                     std::string mensajeInicio, QWidget* parent)
+    : QWidget(parent), m_carpetaPrograma(carpetaPrograma), m_mensajeInicio(std::move(mensajeInicio))
+{
+    CreaControles();
+    MarcaPasoDeArranque("controles");
+    auto reloj = std::make_unique<RelojDeArena>();
+    m_datos.Configuracion = configuracion;
+    MuestraConfiguracion();
+    MarcaPasoDeArranque("configuracion");
+    TerminaDeCrear(std::move(reloj));
+}
+
+void TFEntrada::TerminaDeCrear(std::unique_ptr<RelojDeArena> reloj)
+{
     m_carpetasListas = PreparaCarpetasDeTrabajo();
     MarcaPasoDeArranque("carpetas");
     if (!m_mensajeInicio.empty()) {
@@ -265,6 +283,12 @@ void TFEntrada::SoloLeeIni()
 {
     TConfiguracion& c = m_datos.Configuracion;
     m_mensajeInicio = talvori::SoloLeeIni(m_carpetaPrograma, c);
+    MuestraConfiguracion();
+}
+
+void TFEntrada::MuestraConfiguracion()
+{
+    const TConfiguracion& c = m_datos.Configuracion;
     if (!c.ConfiguracionLeida) {
         return; // no settings file: the design captions stay
     }

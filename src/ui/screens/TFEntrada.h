@@ -39,6 +39,10 @@ public:
     explicit TFEntrada(QWidget* parent = nullptr);
     // The same with the settings and Datos/ of another program folder.
     explicit TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* parent = nullptr);
+    // The same with the settings already loaded by SoloLeeIni and its start-up message: the program
+    // reads them before any window exists, for the windows' scale, and does not read them twice.
+    TFEntrada(const std::filesystem::path& carpetaPrograma, const TConfiguracion& configuracion,
+              std::string mensajeInicio, QWidget* parent = nullptr);
     ~TFEntrada() override;
 
     DatosDelPrograma& Datos() { return m_datos; }
@@ -68,6 +72,8 @@ protected:
 private:
     void CreaControles();
     void SoloLeeIni();
+    void MuestraConfiguracion();
+    void TerminaDeCrear(std::unique_ptr<RelojDeArena> reloj);
     // False, after the warning, when the working folders cannot be made: the program then ends.
     bool PreparaCarpetasDeTrabajo();
     void VaciaIni();

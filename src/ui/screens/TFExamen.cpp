@@ -16,6 +16,7 @@
 #include "platform/FondoConForma.h"
 #include "platform/FuentesGrandes.h"
 #include "platform/GloboAviso.h"
+#include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
 #include "platform/ReproductorWav.h"
 #include "platform/TerminaPrograma.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/AjustesVisor.h"
 #include "ui/controls/BotonMarca.h"
 #include "ui/controls/BotonRapido.h"
+#include "ui/controls/MarcoMalla.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/TNmalla.h"
 #include "ui/controls/VisorHtml.h"
@@ -230,7 +232,6 @@ void TFExamen::CreaControles()
 
     m_malla = new TNmalla(m_panel);
     m_malla->setObjectName(QStringLiteral("Nmalla1"));
-    m_malla->move(369, 11);
     QFont letraMalla = QApplication::font();
     letraMalla.setPixelSize(11);
     m_malla->setFont(letraMalla);
@@ -240,6 +241,11 @@ void TFExamen::CreaControles()
     m_malla->setYdist(0);
     m_malla->setBotones(Recurso("MALLA_CELDAS"));
     connect(m_malla, &TNmalla::OnSelCelda, this, &TFExamen::Nmalla1SelCelda);
+    // At 369,11; a long exam's grid scrolls above the bottom of the picture frames (y 409), clear of
+    // the clock, the ficha, the position and the aid buttons.
+    m_marcoMalla = new MarcoMalla(m_malla, 409 - 11, m_panel);
+    m_marcoMalla->setObjectName(QStringLiteral("MarcoMalla"));
+    m_marcoMalla->move(369, 11);
 
     CreaAyudas();
     CreaBotonesDeColor();
@@ -658,6 +664,7 @@ bool TFExamen::BloqueaPrevias()
         return true;
     }
     m_malla->setCeldaActual(ultimo + 1);
+    m_marcoMalla->MuestraCelda(ultimo + 1);
     for (int p = primero; p <= ultimo; ++p) {
         m_malla->Habilita(p, false);
     }
@@ -1075,7 +1082,7 @@ void TFExamen::AbreImagenRecurso(const std::string& nombre)
 
 void TFExamen::MuestraImagen(const QImage& imagen)
 {
-    m_imagenR->setPixmap(QPixmap::fromImage(imagen));
+    m_imagenR->setPixmap(QPixmap::fromImage(ImagenEscalada(imagen, m_imagenR->devicePixelRatioF())));
     m_imagenR->resize(imagen.size());
     m_imagenR->show();
     // The reading text lies above the picture; the flag stays above both.

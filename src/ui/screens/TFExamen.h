@@ -34,6 +34,7 @@ class ReproductorWav;
 class TBtnCool;
 class TFResult;
 class TFSalir;
+class MarcoMalla;
 class TNmalla;
 class VisorHtml;
 
@@ -180,6 +181,7 @@ private:
     QLabel* m_lreloj = nullptr;
     QLabel* m_lFicha = nullptr;
     TNmalla* m_malla = nullptr;
+    MarcoMalla* m_marcoMalla = nullptr; // the grid's room: it scrolls a long exam's grid
     TBtnCool* m_btnTexto = nullptr;
     TBtnCool* m_btnImg = nullptr;
     TBtnCool* m_btnAudio = nullptr;

@@ -9,6 +9,7 @@
 #include "core/results/HojaImpresion.h"
 #include "core/startup/DatosDelPrograma.h"
 #include "platform/CargaRecurso.h"
+#include "platform/ImagenEscalada.h"
 #include "platform/RelojDeArena.h"
 #include "platform/SalidaImpresora.h"
 #include "platform/TerminaPrograma.h"
@@ -281,7 +282,7 @@ void TFResult::PonFondo()
     QImage fondo;
     try {
         if (CargaRecurso(fondo, "FONDO_RESULTADOS_JPG")) {
-            Image1->setPixmap(QPixmap::fromImage(fondo));
+            Image1->setPixmap(QPixmap::fromImage(ImagenEscalada(fondo, Image1->devicePixelRatioF())));
         }
     } catch (const ErrorTalvori&) {
         // A damaged picture leaves the window plain; the results are still shown.

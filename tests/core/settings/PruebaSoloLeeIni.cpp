@@ -58,6 +58,7 @@ TEST_F(SoloLeeIniPrueba, SoloElSelloDaTodasLasOmisiones)
     EXPECT_EQ(c.EtiquetaNombre, "NOMBRE :");
     EXPECT_EQ(c.Letreros[1], "VARDEKS");
     EXPECT_EQ(c.ArchImp, "LPT1:");
+    EXPECT_EQ(c.Escala, "1");
     EXPECT_TRUE(c.ImpDefault);
     EXPECT_EQ(c.MedPrepa, 0.0);
     EXPECT_EQ(c.DesvPrepa, 1.0);
@@ -94,8 +95,8 @@ TEST_F(SoloLeeIniPrueba, LeeLosValoresDelArchivo)
 {
     EXPECT_EQ(Carga({"[CONFIGURACION]", "INSTITUCION=UNIV", "[PROTECCION]", "C_3=$1F40", "[AUTENTIFICA]",
                      SelloCorrecto, "[DATOS]", "VISIBLES=3", "DATO1=Ficha", "DATO2=Nombre,",
-                     "DATO3=Carrera,carreras.exf", "[CONTROL]", "TUTOR=true", "MAX VISITAS=2", "[RESULTADOS]",
-                     "MED_PREPA=8.25", "L3=Ficha: ,5,2,1"}),
+                     "DATO3=Carrera,carreras.exf", "[CONTROL]", "TUTOR=true", "MAX VISITAS=2", "[INTERFACE]",
+                     "ESCALA=AUTO", "[RESULTADOS]", "MED_PREPA=8.25", "L3=Ficha: ,5,2,1"}),
               "");
     EXPECT_EQ(m_config.Institucion, "UNIV");
     EXPECT_EQ(m_config.Clave(), 8000);
@@ -103,6 +104,7 @@ TEST_F(SoloLeeIniPrueba, LeeLosValoresDelArchivo)
     EXPECT_EQ(m_config.Enlaces, (Lineas{"-", "", "carreras.exf"}));
     EXPECT_FALSE(m_config.Tutor);
     EXPECT_EQ(m_config.MaxVisitas, 2);
+    EXPECT_EQ(m_config.Escala, "AUTO");
     EXPECT_EQ(m_config.MedPrepa, 8.25);
     EXPECT_EQ(m_config.LineasImp[3], "Ficha: ,5,2,1");
 }

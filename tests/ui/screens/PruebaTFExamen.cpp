@@ -162,13 +162,35 @@ TEST_F(TFExamenPrueba, ElPanelQuedaCentradoYCadaControlEnSuLugar)
     for (const auto& l : lugares) {
         EXPECT_EQ(Control<QWidget>(l.nombre)->geometry(), l.lugar) << l.nombre;
     }
-    EXPECT_EQ(Malla().pos(), QPoint(369, 11));
+    // The grid lies in its scrolling frame, at 369,11 of the panel.
+    EXPECT_EQ(Malla().mapTo(panel, QPoint(0, 0)), QPoint(369, 11));
+    EXPECT_EQ(Control<QWidget>("MarcoMalla")->geometry(), QRect(QPoint(369, 11), Malla().size()));
     // Shown, the panel has its classic backdrop, decoded at the first showing.
     EXPECT_EQ(Control<FondoConForma>("Image1")->Fondo().size(), QSize(640, 480));
     // The eight round buttons share NOpc1's strip.
     for (const char* nombre : {"NOpc3", "BtnTexto", "BtnAudio"}) {
         EXPECT_EQ(Control<TBtnCool>(nombre)->Botones(), Opcion(1)->Botones()) << nombre;
     }
+}
+
+TEST_F(TFExamenPrueba, UnaMallaDeMilCeldasSeDesplazaSinTaparElRelojNiLaFicha)
+{
+    Malla().setNoBotones(1000);
+    Malla().setHabilitados(999);
+    Malla().setCeldaActual(999); // as a resumed exam sets it
+    Malla().hide();
+    Malla().show();
+    m_examen->grab();
+    const QWidget* marco = Control<QWidget>("MarcoMalla");
+    EXPECT_EQ(Malla().size(), QSize(250, 2000)) << "cells of 25 x 20";
+    EXPECT_EQ(marco->geometry(), QRect(369, 11, 260, 380)) << "19 rows and the scroll bar";
+    for (const char* nombre :
+         {"lblSel", "Lreloj", "LFicha", "BtnTexto", "BtnImg", "BtnAudio", "ColorTexto1Btn"}) {
+        EXPECT_FALSE(marco->geometry().intersects(Control<QWidget>(nombre)->geometry())) << nombre;
+    }
+    const QPoint celda999 = Malla().mapTo(marco, QPoint(8 * 25, 99 * 20));
+    EXPECT_TRUE(QRect(0, 0, 250, 380).contains(QRect(celda999, QSize(25, 20))))
+        << "scrolled to the current cell";
 }
 
 TEST_F(TFExamenPrueba, EnterAlInicioMuestraLaPosicion1YArrancaElReloj)
