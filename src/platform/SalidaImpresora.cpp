@@ -111,7 +111,8 @@ bool EnviaTexto(const std::string& destino, std::string_view texto)
         return EscribeEnArchivo(*puerto, 0, texto);
     }
     if (EsColaDeImpresion(destino)) {
-        return TrabajoCrudo(destino, texto);
+        // A queue takes whole jobs: with nothing to print there is no job to send, and nothing failed.
+        return texto.empty() || TrabajoCrudo(destino, texto);
     }
     return EscribeEnArchivo(TextoARuta(destino), O_CREAT | O_TRUNC, texto);
 }
