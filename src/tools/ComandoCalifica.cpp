@@ -2,6 +2,7 @@
 
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/Fechas.h"
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/datafiles/TFichas.h"
 #include "core/exam/TPermuta.h"
@@ -35,15 +36,22 @@ struct ArgumentosCalifica
     std::filesystem::path programa;
     std::vector<std::filesystem::path> examenes;
     bool utf8 = false;
+    std::optional<std::string> fecha; // --fecha: the results date of every exam
 };
 
 std::optional<ArgumentosCalifica> LeeArgumentos(const std::vector<std::string>& argumentos)
 {
     ArgumentosCalifica args;
     bool hayPrograma = false;
-    for (const auto& argumento : argumentos) {
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& argumento = argumentos[i];
         if (argumento == "--utf8") {
             args.utf8 = true;
+        } else if (argumento == "--fecha") {
+            if (i + 1 >= argumentos.size() || args.fecha || !EsFechaCorta(argumentos[i + 1])) {
+                return std::nullopt;
+            }
+            args.fecha = argumentos[++i];
         } else if (argumento.starts_with("--")) {
             return std::nullopt;
         } else if (!hayPrograma) {
@@ -173,7 +181,8 @@ int ComandoCalifica(const std::vector<std::string>& argumentos, std::ostream& sa
 {
     const auto args = LeeArgumentos(argumentos);
     if (!args) {
-        errores << "uso: talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8]\n";
+        errores << "uso: talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--fecha DD/MM/AAAA] "
+                   "[--utf8]\n";
         return SalidaUsoIncorrecto;
     }
     std::optional<TConfiguracion> configuracion;
@@ -194,11 +203,14 @@ int ComandoCalifica(const std::vector<std::string>& argumentos, std::ostream& sa
         errores << "talvori-datos: " << Cp1252AUtf8(error.what()) << '\n';
         return SalidaError;
     }
-    const std::string fecha = FechaDeHoy();
     int fallas = 0;
     salida << EncabezadoSalida << '\n';
     for (const auto& examen : examenes) {
         try {
+            // The day the exam was last saved, as the results screen would have dated it then: an
+            // office may grade collected files days later.
+            const std::string fecha =
+                args->fecha.value_or(FechaDeModificacion(examen).value_or(FechaDeHoy()));
             const std::string linea = CalificaExamen(examen, *configuracion, fecha);
             salida << (args->utf8 ? Cp1252AUtf8(linea) : linea) << '\n';
         } catch (const ErrorTalvori& error) {

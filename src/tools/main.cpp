@@ -30,7 +30,7 @@ Uso:
       Lee líneas de la entrada estándar y las graba cifradas en ARCHIVO. Un salto
       de línea termina cada línea y los retornos de carro se descartan. El archivo
       se reemplaza completo o no se toca.
-  talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8]
+  talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--fecha DD/MM/AAAA] [--utf8]
       Califica los archivos de examen como la pantalla de resultados, con la
       configuración CARPETA_PROGRAMA/vardeks1.exf y las tablas de su carpeta Datos.
       Escribe un renglón de títulos y, por cada examen, los 13 campos del archivo
@@ -39,6 +39,9 @@ Uso:
       Si un examen no guarda el registro del candidato, lo toma del archivo de
       fichas de la institución (vardeks2.exf) o, si no está ahí, pone la ficha
       del examen.
+      La fecha de resultados (campo 9) es el día en que se grabó por última vez
+      cada archivo de examen (hora local), o la que se da con --fecha. Copia los
+      exámenes de las PC conservando sus fechas: cp -p, rsync -t (o -a).
   talvori-datos revisa CARPETA_PROGRAMA
       Revisa el juego de datos completo antes del día del examen: vardeks1.exf,
       las listas de carreras, vardeks5.exf con sus bloques y bancos de todas las
