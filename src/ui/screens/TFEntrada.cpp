@@ -23,6 +23,7 @@
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
 #include "ui/controls/AjustesVisor.h"
+#include "ui/controls/FilaDeAltoFijo.h"
 #include "ui/controls/FiltroDeCaracteres.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/VisorHtml.h"
@@ -44,6 +45,7 @@ namespace {
 
 constexpr int Ancho = 637;
 constexpr int Alto = 479;
+constexpr int AltoFilaCarrera = 16;
 const QColor ColorVentana(81, 96, 115);
 const QColor Aqua(0, 255, 255);
 const QColor Lima(0, 255, 0);
@@ -213,6 +215,7 @@ void TFEntrada::CreaControles()
     cbCarrera->setObjectName(QStringLiteral("cbCarrera"));
     cbCarrera->setGeometry(28, 150, 437, 22);
     cbCarrera->setFont(Arial(13));
+    cbCarrera->setItemDelegate(new FilaDeAltoFijo(AltoFilaCarrera, cbCarrera));
     cbCarrera->setEnabled(false);
 
     // The shown record covers the registration controls, which appear when it is hidden.

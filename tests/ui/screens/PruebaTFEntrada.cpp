@@ -11,6 +11,7 @@
 #include "ui/controls/VisorHtml.h"
 #include "ui/screens/TFEntrada.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -602,6 +603,23 @@ TEST_F(EntradaPrueba, Aspecto_VentanaConFormaYControlesEnSuLugar)
     EXPECT_TRUE(m_entrada->grab().save(CarpetaMuestras() + QStringLiteral("/entrada_registro.png")));
     Suelta("BtnTutor");
     EXPECT_TRUE(m_entrada->grab().save(CarpetaMuestras() + QStringLiteral("/entrada_ayuda.png")));
+}
+
+TEST_F(EntradaPrueba, LasFilasDeLaListaDeCarrerasMiden16Pixeles)
+{
+    m_programa.Configura();
+    Abre();
+    Busca("B201");
+    ASSERT_EQ(Carrera()->count(), 3);
+    Carrera()->showPopup();
+    QAbstractItemView* lista = Carrera()->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+    for (int fila = 0; fila < 3; ++fila) {
+        EXPECT_EQ(lista->visualRect(lista->model()->index(fila, 0)).height(), 16) << fila;
+    }
+    EXPECT_TRUE(
+        lista->window()->grab().save(CarpetaMuestras() + QStringLiteral("/entrada_lista_carreras.png")));
+    Carrera()->hidePopup();
 }
 
 } // namespace
