@@ -58,8 +58,9 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     MarcaPasoDeArranque("ocupado");
 
+    // The application's name only: a display name would be added to every window's title
+    // ("Resultados — Demo Oficial del TALVORI"), and each window has its own exact title.
     QApplication::setApplicationName(QStringLiteral("Demo Oficial del TALVORI"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Demo Oficial del TALVORI"));
     auto entrada = std::make_unique<TFEntrada>(carpetaPrograma, configuracion, std::move(mensajeInicio));
     auto examen = std::make_unique<TFExamen>(entrada->Datos());
     auto resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1());

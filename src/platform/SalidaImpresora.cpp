@@ -133,7 +133,9 @@ bool EnviaTexto(const std::string& destino, std::string_view texto)
     if (PuedeSerCola(destino)) {
         const FuncionesCups* const cups = Cups();
         if (cups != nullptr && EsColaDeImpresion(*cups, destino)) {
-            return TrabajoCrudo(*cups, destino, texto);
+            // A queue takes whole jobs: with nothing to print there is no job to send, and nothing
+            // failed.
+            return texto.empty() || TrabajoCrudo(*cups, destino, texto);
         }
     }
     return EscribeEnArchivo(TextoARuta(destino), O_CREAT | O_TRUNC, texto);

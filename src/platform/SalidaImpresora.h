@@ -27,7 +27,8 @@ std::optional<std::string> ImpresoraPredeterminada();
 std::string MotivoSinImpresoras();
 
 // Sends the whole text to the target named. False when the target cannot be opened or does not
-// take the whole text; a printer queue then cancels the job, so nothing of it is printed.
+// take the whole text; a printer queue then cancels the job, so nothing of it is printed. An empty
+// text empties a file and opens a port, but sends a queue no job.
 bool EnviaTexto(const std::string& destino, std::string_view texto);
 
 } // namespace talvori

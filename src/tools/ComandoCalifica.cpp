@@ -2,6 +2,7 @@
 
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/Fechas.h"
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/datafiles/TFichas.h"
 #include "core/exam/TPermuta.h"
@@ -86,9 +87,11 @@ std::string CalificaExamen(const std::filesystem::path& examen, const TConfigura
 
 int ComandoCalifica(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)
 {
-    auto pedido = LeePedidoExamenes(argumentos);
+    std::optional<std::string> fechaPedida;
+    auto pedido = LeePedidoExamenes(argumentos, nullptr, &fechaPedida);
     if (!pedido) {
-        errores << "uso: talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8]\n";
+        errores << "uso: talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--fecha DD/MM/AAAA] "
+                   "[--utf8]\n";
         return SalidaUsoIncorrecto;
     }
     const bool utf8 = pedido->utf8;
@@ -96,11 +99,14 @@ int ComandoCalifica(const std::vector<std::string>& argumentos, std::ostream& sa
     if (!lectura) {
         return SalidaError;
     }
-    const std::string fecha = FechaDeHoy();
     int fallas = 0;
     salida << EncabezadoSalida << '\n';
     for (const auto& examen : lectura->examenes) {
         try {
+            // The day the exam was last saved, as the results screen would have dated it then: an
+            // office may grade collected files days later.
+            const std::string fecha =
+                fechaPedida.value_or(FechaDeModificacion(examen).value_or(FechaDeHoy()));
             const std::string linea = CalificaExamen(examen, lectura->configuracion, fecha);
             salida << (utf8 ? Cp1252AUtf8(linea) : linea) << '\n';
         } catch (const ErrorTalvori& error) {

@@ -110,6 +110,13 @@ void ConvierteDeUtf8(Lineas& lineas, const std::string& archivo)
                   EnteroATexto(static_cast<long long>(conversion.columna)) + ": " + CausaUtf8(conversion) +
                   "; no se grabó " + archivo);
         }
+        // Every character is one byte now, so the byte's place is the character's column.
+        if (const std::size_t cero = conversion.texto.find('\0'); cero != std::string::npos) {
+            Lanza("línea " + EnteroATexto(static_cast<long long>(i) + 1) + ", columna " +
+                  EnteroATexto(static_cast<long long>(cero) + 1) +
+                  ": el carácter U+0000 (byte cero) no cabe en un texto del programa; no se grabó " +
+                  archivo);
+        }
         lineas[i] = std::move(conversion.texto);
     }
 }

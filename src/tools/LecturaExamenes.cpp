@@ -2,6 +2,7 @@
 
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/Fechas.h"
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/exam/TPermuta.h"
 #include "core/settings/SoloLeeIni.h"
@@ -58,7 +59,8 @@ std::optional<std::vector<std::string>> ExamenesDeResultados(const std::filesyst
 } // namespace
 
 std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& argumentos,
-                                                std::optional<std::filesystem::path>* informe)
+                                                std::optional<std::filesystem::path>* informe,
+                                                std::optional<std::string>* fecha)
 {
     PedidoExamenes pedido;
     bool hayPrograma = false;
@@ -68,6 +70,9 @@ std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& 
             pedido.utf8 = true;
         } else if (argumento == "--html" && informe != nullptr && !*informe && i + 1 < argumentos.size()) {
             *informe = argumentos[++i];
+        } else if (argumento == "--fecha" && fecha != nullptr && !*fecha && i + 1 < argumentos.size() &&
+                   EsFechaCorta(argumentos[i + 1])) {
+            *fecha = argumentos[++i];
         } else if (argumento.starts_with("--")) {
             return std::nullopt;
         } else if (!hayPrograma) {

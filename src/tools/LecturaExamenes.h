@@ -17,7 +17,8 @@ class TPermuta;
 // results folder, and each file read with the settings' key, option count, fixed options and
 // versions, as the exam screen would read it back.
 
-// CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8], and with a place for it [--html INFORME.html]. The
+// CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8], and with a place for each [--html INFORME.html] and
+// [--fecha DD/MM/AAAA]. The
 // exam files are kept as the text of their names, once: a day may bring thousands of them.
 struct PedidoExamenes
 {
@@ -34,9 +35,10 @@ struct LecturaExamenes
 };
 
 // nullopt when the arguments are wrong (an unknown option, no program folder, --html without a
-// file or twice, --html when informe is null).
+// file or twice, --fecha without a real day or twice, either option when its place is null).
 std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& argumentos,
-                                                std::optional<std::filesystem::path>* informe = nullptr);
+                                                std::optional<std::filesystem::path>* informe = nullptr,
+                                                std::optional<std::string>* fecha = nullptr);
 
 // The settings of the program folder with the institution's working folders, and the exam files:
 // those named, or every .dat of the results folder in name order. nullopt after writing the reason

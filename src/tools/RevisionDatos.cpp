@@ -360,24 +360,49 @@ void RevisionDatos::RevisaAyudas()
 void RevisionDatos::RevisaListas()
 {
     const std::string nombre = Nombre(ResuelveArchivo(m_carpeta, "vardeks1.exf"));
-    for (int n = 1; n <= m_config.Visibles && n <= static_cast<int>(m_config.Enlaces.size()); ++n) {
-        const std::string& enlace = m_config.Enlaces[static_cast<std::size_t>(n - 1)];
-        if (enlace != "-") {
-            RevisaLista(n, enlace);
+    const int enlaces = static_cast<int>(m_config.Enlaces.size());
+    const auto enlaceDe = [this, enlaces](int n) {
+        return n >= 1 && n <= enlaces ? m_config.Enlaces[static_cast<std::size_t>(n - 1)] : std::string("-");
+    };
+    std::map<int, std::optional<Lista>> listas;
+    for (int n = 1; n <= m_config.Visibles && n <= enlaces; ++n) {
+        if (enlaceDe(n) != "-") {
+            listas[n] = RevisaLista(n, enlaceDe(n));
         }
     }
-    const bool enlazado = m_config.PosEnlace >= 1 &&
-                          m_config.PosEnlace <= static_cast<int>(m_config.Enlaces.size()) &&
-                          m_config.Enlaces[static_cast<std::size_t>(m_config.PosEnlace - 1)] != "-";
+    const bool enlazado = enlaceDe(m_config.PosEnlace) != "-";
     if (!enlazado) {
         Agrega(nombre, LineaDeClave("DATOS", "POS_ENLACE"),
                "el campo POS_ENLACE=" + EnteroATexto(m_config.PosEnlace) +
                    " no está ligado a una lista de carreras (DATOn con «título,archivo»): ningún candidato "
                    "tendría tipo de examen");
+        return;
+    }
+    // Registration takes the companion list's line at the index of the chosen carrera: a shorter
+    // companion list leaves the last carreras unable to register.
+    const int companera = m_config.PosEnlace + 1;
+    if (enlaceDe(companera) == "-") {
+        return;
+    }
+    if (!listas.contains(companera)) {
+        listas[companera] = RevisaLista(companera, enlaceDe(companera));
+    }
+    const auto& carreras = listas[m_config.PosEnlace];
+    const auto& otra = listas[companera];
+    // With SOLO_UNA_CARRERA the chosen carrera is always the list's first entry.
+    const long long necesarias = m_config.SoloUnaCarrera ? std::min(carreras ? carreras->lineas : 0, 1LL)
+                                                         : (carreras ? carreras->lineas : 0);
+    if (carreras && otra && otra->lineas < necesarias) {
+        Agrega(otra->archivo, 0,
+               "la lista del campo " + EnteroATexto(companera) + " tiene " + EnteroATexto(otra->lineas) +
+                   " líneas y la lista de carreras " + Cp1252AUtf8(carreras->archivo) + " tiene " +
+                   EnteroATexto(carreras->lineas) + ": las carreras de las líneas " +
+                   EnteroATexto(otra->lineas + 1) + " a " + EnteroATexto(necesarias) +
+                   " no se podrían registrar");
     }
 }
 
-void RevisionDatos::RevisaLista(int campo, const std::string& enlace)
+std::optional<RevisionDatos::Lista> RevisionDatos::RevisaLista(int campo, const std::string& enlace)
 {
     const std::string configuracion = Nombre(ResuelveArchivo(m_carpeta, "vardeks1.exf"));
     const int lineaDato = LineaDeClave("DATOS", "DATO" + EnteroATexto(campo));
@@ -386,12 +411,12 @@ void RevisionDatos::RevisaLista(int campo, const std::string& enlace)
                                        EnteroATexto(campo) + ")");
     Lineas lineas;
     if (!ruta || !LeeDatos(*ruta, lineas)) {
-        return;
+        return std::nullopt;
     }
     const std::string archivo = Nombre(*ruta);
     if (lineas.empty()) {
         Agrega(archivo, 0, "la lista está vacía: el registro no ofrecería ninguna carrera");
-        return;
+        return Lista{archivo, 0};
     }
     std::set<std::string> codigos;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
@@ -423,6 +448,7 @@ void RevisionDatos::RevisaLista(int campo, const std::string& enlace)
             m_tiposUsados.push_back({*numero, UsoTipo{archivo, linea}});
         }
     }
+    return Lista{archivo, static_cast<long long>(lineas.size())};
 }
 
 void RevisionDatos::RevisaTablaExamenes()

@@ -35,13 +35,20 @@ private:
         int linea = 0;
     };
 
+    // A carrera list that could be read: its file as findings name it, and its number of lines.
+    struct Lista
+    {
+        std::string archivo;
+        long long lineas = 0;
+    };
+
     bool RevisaConfiguracion();
     void RevisaLineasSinSeccion(const std::string& nombre);
     void RevisaAjustesPropios(const std::string& nombre);
     void RevisaVersiones();
     void RevisaAyudas();
     void RevisaListas();
-    void RevisaLista(int campo, const std::string& enlace);
+    std::optional<Lista> RevisaLista(int campo, const std::string& enlace);
     void RevisaTablaExamenes();
     void RevisaExamen(int tipo, const std::string& linea);
     void RevisaBloques(int tipo, const std::string& nombre, long long reactivos);

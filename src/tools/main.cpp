@@ -32,7 +32,7 @@ Uso:
       Lee líneas de la entrada estándar y las graba cifradas en ARCHIVO. Un salto
       de línea termina cada línea y los retornos de carro se descartan. El archivo
       se reemplaza completo o no se toca.
-  talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--utf8]
+  talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--fecha DD/MM/AAAA] [--utf8]
       Califica los archivos de examen como la pantalla de resultados, con la
       configuración CARPETA_PROGRAMA/vardeks1.exf y las tablas de su carpeta Datos.
       Escribe un renglón de títulos y, por cada examen, los 13 campos del archivo
@@ -41,6 +41,9 @@ Uso:
       Si un examen no guarda el registro del candidato, lo toma del archivo de
       fichas de la institución (vardeks2.exf) o, si no está ahí, pone la ficha
       del examen.
+      La fecha de resultados (campo 9) es el día en que se grabó por última vez
+      cada archivo de examen (hora local), o la que se da con --fecha. Copia los
+      exámenes de las PC conservando sus fechas: cp -p, rsync -t (o -a).
   talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] [--utf8]
       Analiza los reactivos de los archivos de examen que califica leería, leídos
       de la misma manera (sin archivos, todos los .dat de la carpeta de resultados
@@ -75,6 +78,9 @@ Opciones:
               la clave de datos (C_3) del archivo vardeks1.exf de esa carpeta del
               programa; es lo más seguro para los archivos de Datos.
   --config    la clave del archivo de configuración vardeks1.exf de esta versión.
+  --fecha DD/MM/AAAA
+              (califica) la fecha de resultados de todos los exámenes, en lugar
+              del día en que se grabó cada archivo.
   --html INFORME.html
               (analiza) graba el informe en ese archivo, en UTF-8; lo reemplaza
               completo o no lo toca.

@@ -248,6 +248,12 @@ const CasoFalla Casos[] = {
     {"GrabaAlResponderSinGrabacionPeriodica",
      [](const DemoCopiada& d) { d.Reemplaza("vardeks1.exf", "GRABAR=2", "GRABAR=0"); },
      "vardeks1.exf:", "GRABA_AL_RESPONDER=TRUE no tiene efecto"},
+    {"ListaCompaneraMasCortaQueLaDeCarreras",
+     [](const DemoCopiada& d) {
+         GrabaEncriptado(d.Datos("turnos.exf"), d.Clave(), {"T1,Matutino", "T2,Vespertino"});
+         d.Reemplaza("vardeks1.exf", "DATO4=Fecha de registro", "DATO4=Turno,turnos.exf");
+     },
+     "Datos/turnos.exf:", "las carreras de las líneas 3 a 3 no se podrían registrar"},
     {"BancoConUnReactivoDeMenos",
      [](const DemoCopiada& d) { d.Cambia("ING1.EXF", [](Lineas& l) { l.resize(l.size() - 13); }); },
      "Datos/ING1.EXF:", "tiene 12 reactivos"},

@@ -6,7 +6,9 @@
 #include "core/results/DatosResultado.h"
 #include "core/startup/PreparaCarpetas.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using namespace talvori;
@@ -113,6 +115,47 @@ TEST_F(ComandoCalificaPrueba, ExamenSinRegistroTomaElDelArchivoDeFichasOLaFicha)
     EXPECT_EQ(r.codigo, 0) << r.errores;
     EXPECT_EQ(r.salida, Encabezado + "30003,LUCIA,05/06/2021,DERECHO,600,8.125,512,0," + fecha +
                             ",2,30,8,28.000\n40004,,,,600,,0,600," + fecha + ",2,30,8,28.000\n");
+}
+
+// An office grades the files it collected days later: the results date is the day each exam was
+// last saved (its file's time, local), unless --fecha gives one.
+TEST_F(ComandoCalificaPrueba, LaFechaEsLaDelArchivoDeExamenOLaDeFecha)
+{
+    std::tm dia{};
+    dia.tm_year = 2025 - 1900;
+    dia.tm_mon = 2;
+    dia.tm_mday = 3;
+    dia.tm_hour = 12;
+    dia.tm_isdst = -1;
+    const auto mediodia = std::chrono::system_clock::from_time_t(std::mktime(&dia));
+    std::filesystem::last_write_time(m_resultados / "12345.dat", std::chrono::file_clock::from_sys(mediodia));
+    const std::string hoy = FechaDeHoy();
+    const std::string examenes =
+        Citado((m_resultados / "12345.dat").string()) + " " + Citado((m_resultados / "20001.dat").string());
+
+    const auto r = Califica(Citado(Programa().string()) + " " + examenes);
+    EXPECT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_EQ(r.salida, Encabezado + "12345,ANA,14/12/2018,MEDICINA,600,,0,600,03/03/2025,2,30,8,28.000\n" +
+                            Utf8ACp1252("20001,JOSÉ,01/01/2020,,600,9.5,650,0,") + hoy + ",2,30,8,28.000\n");
+
+    const auto dada = Califica(Citado(Programa().string()) + " --fecha 29/02/2028 " + examenes);
+    EXPECT_EQ(dada.codigo, 0) << dada.errores;
+    EXPECT_EQ(dada.salida,
+              Encabezado + "12345,ANA,14/12/2018,MEDICINA,600,,0,600,29/02/2028,2,30,8,28.000\n" +
+                  Utf8ACp1252("20001,JOSÉ,01/01/2020,,600,9.5,650,0,") + "29/02/2028,2,30,8,28.000\n");
+}
+
+TEST_F(ComandoCalificaPrueba, UnaFechaQueNoEsUnDiaEsUsoIncorrecto)
+{
+    for (const char* fecha : {"29/02/2027", "31/04/2026", "00/01/2026", "1/2/2026", "2026-11-20", "20/11/26",
+                              "20/13/2026", "aa/bb/cccc"}) {
+        const auto r = Califica(Citado(Programa().string()) + " --fecha " + Citado(fecha));
+        EXPECT_EQ(r.codigo, 2) << fecha;
+        EXPECT_EQ(r.salida, "") << fecha;
+        EXPECT_NE(r.errores.find("--fecha DD/MM/AAAA"), std::string::npos) << r.errores;
+    }
+    EXPECT_EQ(Califica(Citado(Programa().string()) + " --fecha").codigo, 2);
+    EXPECT_EQ(Califica(Citado(Programa().string()) + " --fecha 01/01/2026 --fecha 02/01/2026").codigo, 2);
 }
 
 TEST_F(ComandoCalificaPrueba, ConfiguracionDeOtraVersionEsError)

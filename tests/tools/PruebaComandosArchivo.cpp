@@ -171,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoUtf8Malo{"MarcaDeOrdenEnMedio",
                                  "a\n\xEF\xBB\xBF"
                                  "b\n",
-                                 "línea 2, columna 1: el carácter U+FEFF"}),
+                                 "línea 2, columna 1: el carácter U+FEFF"},
+                    // The program's texts end at a zero byte: what follows it would be lost.
+                    CasoUtf8Malo{"ByteCero", std::string("uno\na\xC3\xB1\0o\n", 10),
+                                 "línea 2, columna 3: el carácter U+0000 (byte cero)"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(TalvoriDatos, LeeConOtraClaveFallaSinEscribirBasura)

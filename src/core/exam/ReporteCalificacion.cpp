@@ -35,7 +35,9 @@ void AgregaTablaSecciones(const TPermuta& hoja, const OpcionesReporte& opciones,
                         Celda(EnteroATexto(s.Omitidas)) +
                         Celda(ReporteCalificacion::PuntajeSeccion(s.Puntaje));
             } else {
-                linea = "<TD><CENTER><B>" + s.Nombre + "</B></CENTER> </TD> ";
+                // A heading row has no counts: one cell across the table's six columns, so that
+                // no empty bordered boxes follow it.
+                linea = "<TD COLSPAN=6><CENTER><B>" + s.Nombre + "</B></CENTER> </TD> ";
             }
             r.push_back(linea + "<TR>");
         }

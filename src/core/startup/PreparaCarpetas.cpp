@@ -1,5 +1,6 @@
 #include "core/startup/PreparaCarpetas.h"
 
+#include "core/datafiles/ArchivoAtomico.h"
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/settings/TConfiguracion.h"
 
@@ -128,7 +129,13 @@ std::string PreparaCarpetas(const std::filesystem::path& carpetaPrograma,
     // One level at a time; the first that fails ends the work, so the warning is given once.
     const bool listo = AseguraNivel(fabricante) && AseguraNivel(programa) && AseguraNivel(c.CarpetaTrabajo) &&
                        AseguraNivel(c.CarpetaResultados);
-    return listo ? std::string() : std::string(AvisoCarpetaTrabajo);
+    if (!listo) {
+        return std::string(AvisoCarpetaTrabajo);
+    }
+    // A save killed half-way (the program ended by force, a power cut) left its temporary file.
+    QuitaTemporalesHuerfanos(c.CarpetaTrabajo);
+    QuitaTemporalesHuerfanos(c.CarpetaResultados);
+    return std::string();
 }
 
 } // namespace talvori

@@ -52,11 +52,14 @@ std::filesystem::path PreparacionExamen::ArchivoExamen(const std::filesystem::pa
 std::filesystem::path PreparacionExamen::ApartaArchivo(const std::filesystem::path& archivo,
                                                        std::chrono::system_clock::time_point momento)
 {
-    const std::filesystem::path base = archivo.native() + SufijoFechado(momento);
+    // Appended as path text, so that the names stay whole where the system's names are wide (Windows).
+    std::filesystem::path base = archivo;
+    base += SufijoFechado(momento);
     std::filesystem::path destino = base;
     std::error_code error;
     for (int n = 2; std::filesystem::exists(destino, error) && n < 1000; ++n) {
-        destino = base.native() + "-" + std::to_string(n);
+        destino = base;
+        destino += "-" + std::to_string(n);
     }
     if (std::filesystem::exists(destino, error)) {
         return {};

@@ -35,4 +35,9 @@ bool CaracterRechazadoEnNombre(char caracter)
     return caracter == ',' || EsControl(caracter);
 }
 
+bool CaracterRechazadoAlInicioDeNombre(char caracter)
+{
+    return caracter == '#';
+}
+
 } // namespace talvori

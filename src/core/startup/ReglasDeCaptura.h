@@ -7,7 +7,7 @@ namespace talvori {
 // What the entry screen's boxes accept. A ficha becomes the name of the candidate's exam file, so
 // the characters that could change a path (and the punctuation the original refused) are never
 // part of one, however they arrive. A name is one field of a comma-separated record, so it never
-// holds the comma that would split it.
+// holds the comma that would split it, nor begins with the "#" that would make it a remark.
 
 constexpr int LargoMaximoFicha = 10;
 constexpr int LargoMaximoNombre = 30;
@@ -20,5 +20,9 @@ bool CaracterRechazadoEnFicha(char caracter);
 bool FichaSegura(std::string_view ficha);
 
 bool CaracterRechazadoEnNombre(char caracter);
+
+// A field that begins with "#" is a remark, dropped when the record is split: a name never begins
+// with one.
+bool CaracterRechazadoAlInicioDeNombre(char caracter);
 
 } // namespace talvori

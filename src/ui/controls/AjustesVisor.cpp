@@ -38,6 +38,9 @@ void AjustesEntrada(VisorHtml& visor, std::string_view nombre)
         visor.setSeleccionable(false);
     } else if (nombre == "Visor2") {
         visor.setDefFontColor(Qt::black);
+        // The help text is the institution's: one that sets no background of its own would be
+        // black on the dark base, so it is drawn light there.
+        visor.setTextoLegible(true);
         visor.setDefPreFontName(QStringLiteral("Arial"));
         visor.setScrollBars(VisorHtml::Barras::Vertical);
         visor.setSeleccionable(false);
@@ -72,6 +75,11 @@ void AjustesResultados(VisorHtml& visor, std::string_view nombre)
         const bool esResultado = nombre == "VisorResult";
         visor.setScrollBars(esResultado ? VisorHtml::Barras::Vertical : VisorHtml::Barras::Ninguna);
         visor.setSeleccionable(!esResultado);
+        if (!esResultado) {
+            // The legend's box is 39 pixels high: two lines at size 2 need 30 of them, which the
+            // usual 5-pixel margins above and below would cut at the descenders.
+            visor.setMarginHeight(2);
+        }
     }
 }
 

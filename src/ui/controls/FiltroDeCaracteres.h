@@ -14,13 +14,18 @@ class FiltroDeCaracteres final : public QValidator
     Q_OBJECT
 
 public:
-    // rechazado: true for a Windows-1252 byte the box refuses.
+    // rechazado: true for a Windows-1252 byte the box refuses anywhere; rechazadoAlInicio, when
+    // given: true for one it refuses as the first character (dropped however it got there, also when
+    // the characters before it are deleted).
     FiltroDeCaracteres(std::function<bool(char)> rechazado, QObject* padre = nullptr);
+    FiltroDeCaracteres(std::function<bool(char)> rechazado, std::function<bool(char)> rechazadoAlInicio,
+                       QObject* padre = nullptr);
 
     State validate(QString& texto, int& posicion) const override;
 
 private:
     std::function<bool(char)> m_rechazado;
+    std::function<bool(char)> m_rechazadoAlInicio;
 };
 
 } // namespace talvori

@@ -13,7 +13,10 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
+
+#include <cmath>
 
 namespace talvori {
 
@@ -74,6 +77,9 @@ void VisorHtml::Carga(const std::string& texto)
 {
     m_texto = texto;
     setHtml(Cp1252AQString(NormalizaHtml(texto)));
+    if (m_textoLegible) {
+        AplicaColores(); // the new document may bring a background of its own
+    }
     clearHistory();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -170,9 +176,33 @@ void VisorHtml::AplicaColores()
         paleta.setColor(rol, m_fondo);
     }
     for (const auto rol : {QPalette::Text, QPalette::WindowText}) {
-        paleta.setColor(rol, m_colorTexto);
+        paleta.setColor(rol, ColorTextoEfectivo());
     }
     setPalette(paleta);
+}
+
+void VisorHtml::setTextoLegible(bool legible)
+{
+    m_textoLegible = legible;
+    AplicaColores();
+}
+
+QColor VisorHtml::ColorTextoEfectivo() const
+{
+    if (!m_textoLegible) {
+        return m_colorTexto;
+    }
+    const QBrush propio = document()->rootFrame()->frameFormat().background();
+    const QColor fondo = propio.style() != Qt::NoBrush ? propio.color() : m_fondo;
+    // Perceived lightness from 0 to 1; text that differs from its background by less than half of
+    // the scale is hard to read.
+    const auto claridad = [](const QColor& c) {
+        return (0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF());
+    };
+    if (std::abs(claridad(m_colorTexto) - claridad(fondo)) >= 0.5) {
+        return m_colorTexto;
+    }
+    return claridad(fondo) < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 void VisorHtml::AplicaMargenes()

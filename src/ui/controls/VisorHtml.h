@@ -65,6 +65,14 @@ public:
     bool Seleccionable() const { return m_seleccionable; }
     void setSeleccionable(bool seleccionable);
 
+    // A viewer with readable text draws a document that sets no text colour in DefFontColor only
+    // when it stands out from the document's background (its BODY BGCOLOR, else DefBackground);
+    // otherwise in white on a dark background and in black on a light one.
+    bool TextoLegible() const { return m_textoLegible; }
+    void setTextoLegible(bool legible);
+    // The colour a document that sets none is drawn in now.
+    QColor ColorTextoEfectivo() const;
+
     // The folder where the pictures of the HTML are looked up (names that leave it are refused).
     void PonCarpetaImagenes(const std::filesystem::path& carpeta) { m_carpetaImagenes = carpeta; }
 
@@ -93,6 +101,7 @@ private:
     int m_margenAncho = 10;
     int m_margenAlto = 5;
     bool m_seleccionable = true;
+    bool m_textoLegible = false;
     std::filesystem::path m_carpetaImagenes;
 };
 

@@ -38,6 +38,9 @@ private:
 
 void TFEntrada::setPantallaExamen(TFExamen* examen)
 {
+    if (examen) {
+        examen->setPantallaEntrada(this);
+    }
     setExamenEnPantalla(examen ? std::make_unique<EnlaceTFExamen>(*examen) : nullptr);
 }
 

@@ -24,6 +24,7 @@
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
 #include "ui/controls/AjustesVisor.h"
+#include "ui/controls/FilaDeAltoFijo.h"
 #include "ui/controls/FiltroDeCaracteres.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/VisorHtml.h"
@@ -45,6 +46,7 @@ namespace {
 
 constexpr int Ancho = 637;
 constexpr int Alto = 479;
+constexpr int AltoFilaCarrera = 16;
 const QColor ColorVentana(81, 96, 115);
 const QColor Aqua(0, 255, 255);
 const QColor Lima(0, 255, 0);
@@ -226,7 +228,8 @@ void TFEntrada::CreaControles()
     edtNombre->setGeometry(28, 100, 437, 21);
     edtNombre->setMaxLength(LargoMaximoNombre);
     edtNombre->setFont(Arial(13));
-    edtNombre->setValidator(new FiltroDeCaracteres(CaracterRechazadoEnNombre, edtNombre));
+    edtNombre->setValidator(
+        new FiltroDeCaracteres(CaracterRechazadoEnNombre, CaracterRechazadoAlInicioDeNombre, edtNombre));
     edtNombre->setEnabled(false);
     lblCarrera = Etiqueta(this, 28, 130, QStringLiteral("Carrera :"), Plata, Arial(13, true));
     lblCarrera->setObjectName(QStringLiteral("lblCarrera"));
@@ -234,6 +237,7 @@ void TFEntrada::CreaControles()
     cbCarrera->setObjectName(QStringLiteral("cbCarrera"));
     cbCarrera->setGeometry(28, 150, 437, 22);
     cbCarrera->setFont(Arial(13));
+    cbCarrera->setItemDelegate(new FilaDeAltoFijo(AltoFilaCarrera, cbCarrera));
     cbCarrera->setEnabled(false);
 
     // The shown record covers the registration controls, which appear when it is hidden.
@@ -453,6 +457,7 @@ void TFEntrada::IniciaRegistro()
     }
     // The companion list is the field after the linked one, when that field is linked too.
     const std::string companero = EnlaceDeCampo(c, c.PosEnlace + 1);
+    m_archivoLista2 = companero;
     if (c.PosEnlace < static_cast<int>(c.Enlaces.size()) && companero != "-") {
         m_lista2.Carga(ResuelveArchivo(c.Carpetas.CarpetaDatos, companero));
     }
@@ -492,26 +497,31 @@ void TFEntrada::edtNombreChange()
 void TFEntrada::RegistraFicha()
 {
     TConfiguracion& c = m_datos.Configuracion;
-    bool registrado = false;
+    std::string rechazo;
+    bool agregado = false;
+    bool llaveGrabada = true;
     {
         const RelojDeArena reloj;
         repaint();
-        const int indice = cbCarrera->currentIndex();
-        std::optional<std::string> codigo;
-        std::optional<std::string> companero;
-        if (m_lista1.Cantidad() > 0) {
-            codigo = m_lista1.CodigoDe(indice);
+        try {
+            const CodigosElegidos codigos =
+                CodigosDeCarrera(m_lista1, m_lista2, cbCarrera->currentIndex(), m_archivoLista2);
+            const std::string registro = ArmaRegistro(
+                QStringACp1252(edtFicha->text()), QStringACp1252(edtNombre->text()), codigos.carrera,
+                codigos.companero, FechaCorta(std::chrono::system_clock::now()));
+            agregado = m_datos.Fichas1.Agrega(registro, ArchivoFichas());
+            // The record is in the candidate file once appended, whatever happens to the hand-off
+            // file: a second press must not append it again.
+            llaveGrabada = !agregado || c.NoGrabaNada || GrabaLlave(RutaLlave(), registro);
+        } catch (const ErrorTalvori& error) {
+            rechazo = error.what(); // nothing was written
         }
-        if (m_lista2.Cantidad() > 0) {
-            companero = m_lista2.CodigoDe(indice);
-        }
-        const std::string registro =
-            ArmaRegistro(QStringACp1252(edtFicha->text()), QStringACp1252(edtNombre->text()), codigo,
-                         companero, FechaCorta(std::chrono::system_clock::now()));
-        registrado = m_datos.Fichas1.Agrega(registro, ArchivoFichas()) &&
-                     (c.NoGrabaNada || GrabaLlave(RutaLlave(), registro));
     }
-    if (!registrado) {
+    if (!rechazo.empty()) {
+        MuestraMensaje(TipoMensaje::Error, rechazo);
+        return;
+    }
+    if (!agregado) {
         MuestraMensaje(TipoMensaje::Error, "No se puede registrar los datos. ");
         return;
     }
@@ -519,6 +529,12 @@ void TFEntrada::RegistraFicha()
     edtFicha->setText(Texto(m_datos.Fichas1.Campo(1)));
     c.CarreraFija = m_datos.Fichas1.Campo(3);
     MuestraFicha();
+    if (!llaveGrabada) {
+        MuestraMensaje(TipoMensaje::Advertencia,
+                       Utf8ACp1252("Los datos quedaron registrados, pero no se puede grabar el archivo ") +
+                           RutaATexto(RutaLlave()) +
+                           Utf8ACp1252(" para los otros programas del laboratorio. "));
+    }
 }
 
 // Back to searching after a registration, completed or cancelled.

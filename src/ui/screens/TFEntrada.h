@@ -94,6 +94,7 @@ private:
     TFichas m_contenedor1;
     TLista m_lista1;
     TLista m_lista2;
+    std::string m_archivoLista2; // the companion list's file, as the settings name it
     std::unique_ptr<ExamenEnPantalla> m_examen;
 
     std::string m_mensajeInicio;

@@ -615,12 +615,12 @@ void TFExamen::AbreExamen()
     }
     m_btnMarca->setVisible(configuracion.Marcas);
     m_visor->PonCarpetaImagenes(m_datos.Configuracion.Carpetas.CarpetaDatos);
-    QWidget* anterior = QApplication::activeWindow();
     show();
     raise();
     activateWindow();
-    if (anterior && anterior != this) {
-        anterior->hide();
+    // The entry screen itself, whichever window was active: a message box may have been.
+    if (m_entrada) {
+        m_entrada->hide();
     }
     repaint();
     m_visor->LoadFromText(TextoInicio);
@@ -700,6 +700,17 @@ bool TFExamen::RecuperaRespuestas()
     return true;
 }
 
+namespace {
+
+// Only a character typed as such answers or opens an aid: Alt, Ctrl, Super or Meta with a letter is
+// a shortcut, not that letter. Shift (capitals) and AltGr (a layout's third level) still type.
+bool EsCaracterTecleado(Qt::KeyboardModifiers modificadores)
+{
+    return !(modificadores & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
 bool TFExamen::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
@@ -726,7 +737,8 @@ bool TFExamen::eventFilter(QObject* objeto, QEvent* evento)
     if (tecla->key() == Qt::Key_F1) {
         return true;
     }
-    return FormKeyDown(tecla->key()) || FormKeyPress(tecla->text());
+    return FormKeyDown(tecla->key()) ||
+           (EsCaracterTecleado(tecla->modifiers()) && FormKeyPress(tecla->text()));
 }
 
 bool TFExamen::ClicEnMedio(QObject* objeto) const
@@ -1019,6 +1031,10 @@ bool TFExamen::AbreTextoEstimulo(int reactivo)
             ResuelveArchivo(m_datos.Configuracion.Carpetas.CarpetaDatos, m_reactivo.ArchTexto(reactivo)),
             m_datos.Configuracion.Clave(), lineas);
     } catch (const ErrorTalvori& error) {
+        // The previous item's passage must not stay under this question, nor come back with a
+        // colour button.
+        m_textoEstimulo.clear();
+        m_visorTexto->LoadFromText("");
         MuestraMensaje(TipoMensaje::Error, error.what());
         return false;
     }

@@ -53,6 +53,8 @@ public:
 
     void setPantallaResultados(TFResult* resultados) { m_resultados = resultados; }
     void setPantallaSalida(TFSalir* salir) { m_salir = salir; }
+    // The entry screen, hidden while the exam is shown.
+    void setPantallaEntrada(QWidget* entrada) { m_entrada = entrada; }
     TPermuta& Permuta1() { return m_permuta; }
     TReactivo& Reactivo1() { return m_reactivo; }
     TNmalla& Nmalla1() { return *m_malla; }
@@ -168,6 +170,7 @@ private:
     RelojExamen m_relojExamen;
     TFResult* m_resultados = nullptr;
     TFSalir* m_salir = nullptr;
+    QWidget* m_entrada = nullptr;
     bool m_fuentesGrandes = false;
     bool m_activado = false;
     bool m_hayPregunta = false;

@@ -2,7 +2,12 @@
 #include "core/datafiles/ArchivoAtomico.h"
 #include "core/datafiles/ErrorTalvori.h"
 
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace talvori;
 
@@ -52,6 +57,73 @@ TEST(ArchivoAtomico, FallaSinDejarMediosArchivosNiTemporales)
     EXPECT_EQ(LeeArchivoCompleto(carpeta / "destino" / "dentro.txt"), "intacto");
     EXPECT_EQ(CuentaArchivos(carpeta.ruta()), 1u);
     EXPECT_THROW(GrabaArchivoAtomico(carpeta / "no-existe" / "f.txt", "x"), ErrorTalvori);
+}
+
+// A file as a save killed half-way leaves it, last written an hour ago unless told.
+std::filesystem::path Deja(const std::filesystem::path& ruta, bool viejo = true)
+{
+    std::ofstream(ruta, std::ios::binary) << "medio archivo";
+    if (viejo) {
+        std::filesystem::last_write_time(ruta, std::filesystem::file_time_type::clock::now() -
+                                                   std::chrono::hours(1));
+    }
+    return ruta;
+}
+
+// The temporaries of a save killed half-way go at the next save of that file, and only those: names
+// the writer makes for that target, that no writer holds and that are not being written right now.
+TEST(ArchivoAtomico, LaSiguienteGrabacionQuitaLosTemporalesHuerfanosDeSuArchivo)
+{
+    const pruebas::CarpetaTemporal carpeta;
+    GrabaArchivoAtomico(carpeta / "f.txt", "viejo");
+    const auto huerfano = Deja(carpeta / ".f.txt.grabando-Ab12Cd");
+    const auto otroHuerfano = Deja(carpeta / ".f.txt.grabando-zzzzzz");
+    const auto recien = Deja(carpeta / ".f.txt.grabando-Recien", false); // a writer may be at it
+    const std::filesystem::path quedan[] = {
+        Deja(carpeta / ".g.txt.grabando-Ab12Cd"), // another file's: its own save removes it
+        Deja(carpeta / ".f.txt.grabando-Ab1"),    // not names the writer makes
+        Deja(carpeta / ".f.txt.grabando-Ab12C."), Deja(carpeta / ".f.txt.respaldo"),
+        Deja(carpeta / "f.txt.grabando-Ab12Cd"),
+    };
+    std::filesystem::create_directory(carpeta / ".f.txt.grabando-Carpet");
+    std::filesystem::last_write_time(carpeta / ".f.txt.grabando-Carpet",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    // A writer still at work holds its file however old it looks.
+    const auto sostenido = Deja(carpeta / ".f.txt.grabando-Tomado");
+    const int descriptor = ::open(sostenido.c_str(), O_RDONLY);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::flock(descriptor, LOCK_EX | LOCK_NB), 0);
+
+    GrabaArchivoAtomico(carpeta / "f.txt", "nuevo");
+    EXPECT_EQ(LeeArchivoCompleto(carpeta / "f.txt"), "nuevo");
+    EXPECT_FALSE(std::filesystem::exists(huerfano));
+    EXPECT_FALSE(std::filesystem::exists(otroHuerfano));
+    EXPECT_TRUE(std::filesystem::exists(recien));
+    EXPECT_TRUE(std::filesystem::exists(sostenido));
+    EXPECT_TRUE(std::filesystem::is_directory(carpeta / ".f.txt.grabando-Carpet"));
+    for (const auto& ruta : quedan) {
+        EXPECT_TRUE(std::filesystem::exists(ruta)) << ruta;
+    }
+
+    // Once its writer lets it go, the next save removes it.
+    ::close(descriptor);
+    GrabaArchivoAtomico(carpeta / "f.txt", "otra vez");
+    EXPECT_FALSE(std::filesystem::exists(sostenido));
+}
+
+TEST(ArchivoAtomico, LaCarpetaSeLimpiaDeLosTemporalesHuerfanosDeCualquierArchivo)
+{
+    const pruebas::CarpetaTemporal carpeta;
+    const auto examen = Deja(carpeta / ".0042.dat.grabando-x1Y2z3");
+    const auto fichas = Deja(carpeta / ".vardeks2.exf.grabando-QWERTY");
+    const auto ajeno = Deja(carpeta / ".vardeks2.exf.bak");
+    const auto reciente = Deja(carpeta / ".0043.dat.grabando-x1Y2z3", false);
+    QuitaTemporalesHuerfanos(carpeta.ruta());
+    EXPECT_FALSE(std::filesystem::exists(examen));
+    EXPECT_FALSE(std::filesystem::exists(fichas));
+    EXPECT_TRUE(std::filesystem::exists(ajeno));
+    EXPECT_TRUE(std::filesystem::exists(reciente));
+    QuitaTemporalesHuerfanos(carpeta / "no-existe"); // nothing to do, and no failure
 }
 
 TEST(ArchivoAtomico, ElErrorNombraElArchivo)

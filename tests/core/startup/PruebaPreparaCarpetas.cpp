@@ -4,6 +4,7 @@
 #include "core/startup/PreparaCarpetas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -52,6 +53,23 @@ TEST_F(PreparaCarpetasPrueba, CalculaYCreaLasCarpetasDeTrabajo)
     EXPECT_EQ(c.CarpetaRespaldo, c.CarpetaResultados);
     EXPECT_EQ(c.CarpetaCopia, c.CarpetaResultados);
     EXPECT_TRUE(std::filesystem::is_directory(c.CarpetaResultados));
+}
+
+TEST_F(PreparaCarpetasPrueba, AlArrancarQuitaLosTemporalesDeGrabacionesInterrumpidas)
+{
+    const TCarpetas c = Prepara("KWO").Carpetas;
+    const auto viejo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::filesystem::path huerfanos[] = {c.CarpetaTrabajo / ".vardeks2.exf.grabando-a1B2c3",
+                                               c.CarpetaResultados / ".0042.dat.grabando-Zz9Yy8"};
+    const auto ajeno = c.CarpetaResultados / "0042.dat";
+    for (const auto& ruta : {huerfanos[0], huerfanos[1], ajeno}) {
+        std::ofstream(ruta) << "medio";
+        std::filesystem::last_write_time(ruta, viejo);
+    }
+    Prepara("KWO");
+    EXPECT_FALSE(std::filesystem::exists(huerfanos[0]));
+    EXPECT_FALSE(std::filesystem::exists(huerfanos[1]));
+    EXPECT_TRUE(std::filesystem::exists(ajeno));
 }
 
 TEST_F(PreparaCarpetasPrueba, OtraInstitucionEsHermanaYResultadosSeRehace)

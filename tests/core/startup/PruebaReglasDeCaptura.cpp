@@ -1,5 +1,10 @@
 #include "apoyo/CarpetaTemporal.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/EncryptIt.h"
+#include "core/datafiles/ErrorTalvori.h"
 #include "core/datafiles/LineasPlanas.h"
+#include "core/datafiles/TLista.h"
+#include "core/datafiles/TMyStringData.h"
 #include "core/startup/Llave.h"
 #include "core/startup/RegistroNuevo.h"
 #include "core/startup/ReglasDeCaptura.h"
@@ -61,6 +66,93 @@ TEST(ReglasDeCaptura, ElNombreRechazaLaComaQueDividiriaElRegistro)
     EXPECT_FALSE(CaracterRechazadoEnNombre(' '));
     EXPECT_FALSE(CaracterRechazadoEnNombre('.'));
     EXPECT_FALSE(CaracterRechazadoEnNombre('\xD1'));
+}
+
+TEST(ReglasDeCaptura, ElNombreNoEmpiezaConElSignoDeComentario)
+{
+    EXPECT_TRUE(CaracterRechazadoAlInicioDeNombre('#'));
+    EXPECT_FALSE(CaracterRechazadoEnNombre('#')) << "dentro del nombre no estorba";
+    EXPECT_FALSE(CaracterRechazadoAlInicioDeNombre('A'));
+    EXPECT_FALSE(CaracterRechazadoAlInicioDeNombre(' '));
+}
+
+struct CasoCampoMalo
+{
+    const char* nombre;
+    std::string ficha;
+    std::string nombreCandidato;
+    std::optional<std::string> carrera;
+    std::optional<std::string> companero;
+};
+
+class RegistroConCampoMalo : public testing::TestWithParam<CasoCampoMalo>
+{};
+
+// Such a record would read back with its fields moved: "#1 Juan" dropped as a remark, the carrera
+// shown as the name and "0" as the registration date.
+TEST_P(RegistroConCampoMalo, NoSeArmaYElErrorNombraElDato)
+{
+    const CasoCampoMalo& caso = GetParam();
+    try {
+        ArmaRegistro(caso.ficha, caso.nombreCandidato, caso.carrera, caso.companero, "02/03/2026");
+        FAIL() << "debía rechazarse";
+    } catch (const ErrorTalvori& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("No se puede registrar el dato \"", 0), 0u) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campos, RegistroConCampoMalo,
+    testing::Values(CasoCampoMalo{"NombreConComentario", "4401", "#1 Juan", std::string("ADM"), std::nullopt},
+                    CasoCampoMalo{"NombreSoloAlmohadilla", "4401", "#", std::nullopt, std::nullopt},
+                    CasoCampoMalo{"NombreConComa", "4401", "PEREZ, JUAN", std::nullopt, std::nullopt},
+                    CasoCampoMalo{"NombreConSaltoDeLinea", "4401", "ANA\r\n9,X", std::nullopt, std::nullopt},
+                    CasoCampoMalo{"FichaConComentario", "#4401", "ANA", std::nullopt, std::nullopt},
+                    CasoCampoMalo{"CarreraConComentario", "4401", "ANA", std::string("#ADM"), std::nullopt},
+                    CasoCampoMalo{"CompaneroConComa", "4401", "ANA", std::string("ADM"),
+                                  std::string("T1,T2")}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(RegistroNuevo, UnAlmohadillaDentroDelDatoNoEstorba)
+{
+    const std::string registro =
+        ArmaRegistro("4401", "JUAN #1", std::string("ADM"), std::nullopt, "02/03/2026");
+    EXPECT_EQ(registro, "4401,JUAN #1,ADM,02/03/2026,0");
+    TMyStringData campos;
+    ASSERT_TRUE(campos.Separa(registro, ","));
+    EXPECT_EQ(campos.Count(), 5);
+    EXPECT_EQ(campos.Dato(2), "JUAN #1");
+}
+
+TEST(RegistroNuevo, LaListaCompaneraCortaSeNombraConSuLineaFaltante)
+{
+    const CarpetaTemporal carpeta;
+    GrabaEncriptado(carpeta / "carreras.exf", 7, {"ISC,Sistemas,1", "MED,Medicina,1", "ADM,Admin,2"});
+    GrabaEncriptado(carpeta / "turnos.exf", 7, {"T1,Matutino", "T2,Vespertino"});
+    TLista carreras;
+    TLista turnos;
+    carreras.setClave(7);
+    turnos.setClave(7);
+    carreras.Carga(carpeta / "carreras.exf");
+    turnos.Carga(carpeta / "turnos.exf");
+
+    const CodigosElegidos segunda = CodigosDeCarrera(carreras, turnos, 1, "turnos.exf");
+    EXPECT_EQ(segunda.carrera, std::optional<std::string>("MED"));
+    EXPECT_EQ(segunda.companero, std::optional<std::string>("T2"));
+    try {
+        CodigosDeCarrera(carreras, turnos, 2, "turnos.exf");
+        FAIL() << "la lista compañera no tiene tercera línea";
+    } catch (const ErrorTalvori& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            Utf8ACp1252("La lista turnos.exf no tiene la línea 3, la que corresponde a la carrera elegida: "
+                        "no se registraron los datos. "));
+    }
+    const CodigosElegidos sinCompanera = CodigosDeCarrera(carreras, TLista(), 2, "");
+    EXPECT_EQ(sinCompanera.carrera, std::optional<std::string>("ADM"));
+    EXPECT_FALSE(sinCompanera.companero.has_value());
+    const CodigosElegidos sinListas = CodigosDeCarrera(TLista(), TLista(), -1, "");
+    EXPECT_FALSE(sinListas.carrera.has_value());
 }
 
 TEST(RegistroNuevo, ArmaLosCamposSegunLasListasCargadas)

@@ -169,7 +169,7 @@ void MuestraVisores()
         "<TD><B>ERRORES</TD><TD><B>NO S&Eacute;</TD><TD><B>OMITIDAS</TD><TD><B>PUNTAJE</TD><TR></B>\r\n"
         "<TD>Razonamiento verbal </TD> <TD ALIGN=RIGHT>12</TD><TD ALIGN=RIGHT>3</TD><TD ALIGN=RIGHT>1</TD>"
         "<TD ALIGN=RIGHT>4</TD><TD ALIGN=RIGHT>523.00</TD><TR>\r\n"
-        "<TD><CENTER><B>Matemáticas</B></CENTER> </TD> <TR>\r\n"
+        "<TD COLSPAN=6><CENTER><B>Matemáticas</B></CENTER> </TD> <TR>\r\n"
         "<TD><CENTER>TOTALES</CENTER></TD><TD ALIGN=RIGHT>12</TD><TD ALIGN=RIGHT>3</TD><TD ALIGN=RIGHT>1</TD>"
         "<TD ALIGN=RIGHT>4</TD><TD ALIGN=RIGHT>523</TD>\r\n</TABLE></CENTER>"
         "<CENTER><TABLE BORDER><TD> PUNTUACI&Oacute;N EN EL EXAMEN : "

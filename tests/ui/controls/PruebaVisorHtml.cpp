@@ -144,6 +144,33 @@ TEST_F(VisorHtmlPrueba, TablaDelInformeConBordeYFilas)
     EXPECT_LT(LineaVerticalMasLarga(Vista(), qRgb(255, 255, 255), qRgb(0, 0, 0)), 30);
 }
 
+// The entry screen's help: the text a help sets no colour for stands out from whatever background
+// it ends up on, its own or the viewer's dark base.
+TEST(VisorHtmlAyuda, ElTextoSinColorSeLeeSobreCualquierFondo)
+{
+    VisorHtml visor;
+    AplicaAjustesVisor(visor, PantallaVisor::Entrada, "Visor2");
+    visor.resize(300, 120);
+    visor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&visor));
+    const auto clarosYOscuros = [&visor] {
+        const QImage imagen = visor.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return std::pair{Cuenta(imagen, [](QRgb p) { return qGray(p) > 200; }),
+                         Cuenta(imagen, [](QRgb p) { return qGray(p) < 60; })};
+    };
+
+    visor.LoadFromText("<H1>AYUDA SIN FONDO</H1>");
+    EXPECT_EQ(visor.ColorTextoEfectivo(), QColor(Qt::white));
+    EXPECT_GT(clarosYOscuros().first, 100) << "light letters on the dark base";
+
+    visor.LoadFromText("<BODY BGCOLOR=\"#F4F1E8\"><H1>AYUDA CON FONDO CLARO</H1></BODY>");
+    EXPECT_EQ(visor.ColorTextoEfectivo(), QColor(Qt::black)) << "the colour the screen names";
+    EXPECT_GT(clarosYOscuros().second, 100) << "dark letters on the light background";
+
+    visor.LoadFromText("<BODY BGCOLOR=\"#102030\"><H1>AYUDA CON FONDO OSCURO</H1></BODY>");
+    EXPECT_EQ(visor.ColorTextoEfectivo(), QColor(Qt::white));
+}
+
 TEST_F(VisorHtmlPrueba, TamanosDeFontConYSinComillasYRelativos)
 {
     m_visor.setScrollBars(VisorHtml::Barras::Ninguna);
@@ -398,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
         AjusteEsperado{"ResultadosVisorResult", PantallaVisor::Resultados, "VisorResult", Blanco, Negro, 12,
                        B::Vertical, 10, 5, false, false, true, "Arial", "Liberation Sans"},
         AjusteEsperado{"ResultadosVisorLeyenda", PantallaVisor::Resultados, "VisorLeyenda", Blanco, Negro, 12,
-                       B::Ninguna, 10, 5, false, true, true, "Arial", "Liberation Sans"},
+                       B::Ninguna, 10, 2, false, true, true, "Arial", "Liberation Sans"},
         AjusteEsperado{"SalirVisor", PantallaVisor::Salir, "visor", FondoExamen, 0, 12, B::Ambas, 10, 5, true,
                        true, true, "Times New Roman", "Liberation Serif"}),
     [](const testing::TestParamInfo<AjusteEsperado>& info) { return std::string(info.param.nombre); });

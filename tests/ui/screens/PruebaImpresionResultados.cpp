@@ -248,6 +248,24 @@ TEST_F(ImpresionCups, ColaNombradaEnArchImp)
     EXPECT_EQ(*trabajo, PaginaEsperada());
 }
 
+// A sheet of no lines has nothing to print: a queue is sent no job (CUPS would refuse an empty
+// document), and that is no failure.
+TEST_F(ImpresionCups, HojaSinRenglonesNoMandaTrabajoNiAvisa)
+{
+    ASSERT_TRUE(m_servidor.AgregaCola(Cola, false)) << m_servidor.FinDelRegistro();
+    Ajustes().ArchImp = Cola;
+    Ajustes().Rows = 0;
+    Imprime();
+    EXPECT_TRUE(m_mensajes.mensajes().empty()) << testing::PrintToString(Mensajes());
+    EXPECT_EQ(m_servidor.CuentaTrabajos(Cola), 0);
+    EXPECT_TRUE(std::filesystem::exists(m_programa.ArchivoResultado()));
+    // The same queue still prints a real sheet.
+    Ajustes().Rows = 22;
+    Imprime();
+    EXPECT_TRUE(m_servidor.EsperaTrabajo(Cola, 30s).has_value()) << m_servidor.FinDelRegistro();
+    EXPECT_EQ(m_servidor.CuentaTrabajos(Cola), 1);
+}
+
 TEST_F(ImpresionCups, ColaQueRechazaTrabajosAvisaYElProgramaSigue)
 {
     ASSERT_TRUE(m_servidor.AgregaCola(Cola, true));

@@ -11,6 +11,7 @@
 #include "ui/controls/VisorHtml.h"
 #include "ui/screens/TFEntrada.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -343,6 +344,38 @@ TEST_F(EntradaPrueba, ElNombreRechazaLaComa)
     EXPECT_EQ(Nombre()->text(), QStringLiteral("ABC"));
 }
 
+TEST_F(EntradaPrueba, ElNombreNoEmpiezaConAlmohadillaTecleadaPegadaNiSoltada)
+{
+    m_programa.Configura();
+    Abre();
+    Busca("N2");
+    QTest::keyClicks(Nombre(), QStringLiteral("#1 JUAN"));
+    EXPECT_EQ(Nombre()->text(), QStringLiteral("1 JUAN"));
+    Nombre()->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("##ANA #2"));
+    Nombre()->paste();
+    EXPECT_EQ(Nombre()->text(), QStringLiteral("ANA #2")) << "dentro del nombre se queda";
+    Nombre()->clear();
+    Nombre()->insert(QStringLiteral("#LUZ")); // what a drop inserts
+    EXPECT_EQ(Nombre()->text(), QStringLiteral("LUZ"));
+    // Deleting what stood before a "#" does not leave it first.
+    Nombre()->setText(QStringLiteral("A#B"));
+    Nombre()->setCursorPosition(1);
+    QTest::keyClick(Nombre(), Qt::Key_Backspace);
+    EXPECT_EQ(Nombre()->text(), QStringLiteral("B"));
+}
+
+TEST_F(EntradaPrueba, RegistroDeUnNombreConAlmohadilla_SeLeeDeVueltaComoSeEscribio)
+{
+    m_programa.Configura();
+    Abre();
+    Registra("4401", "#1 Juan", 2);
+    EXPECT_TRUE(m_mensajes.mensajes().empty());
+    EXPECT_EQ(Fichas(), Lineas{"4401,1 Juan,ADM," + Hoy() + ",0"});
+    EXPECT_EQ(m_entrada->Datos().Fichas1.Campo(2), "1 Juan");
+    EXPECT_EQ(m_entrada->Datos().Candidato.NombreCarrera, Utf8ACp1252("Administración"));
+}
+
 // --- Registration ---
 
 TEST_F(EntradaPrueba, Registro_AgregaLaFichaGrabaLaLlaveYLaMuestra)
@@ -431,16 +464,46 @@ TEST_F(EntradaPrueba, NoGrabaNada_NoEscribeLaLlave)
     EXPECT_FALSE(std::filesystem::exists(m_programa.Casa() / "llave.txt"));
 }
 
-TEST_F(EntradaPrueba, LlaveQueNoSePuedeGrabar_NoSeRegistraPeroLaFichaYaSeAgrego)
+TEST_F(EntradaPrueba, LlaveQueNoSePuedeGrabar_LaFichaQuedaRegistradaUnaVezYSeDiceQueFallo)
 {
     m_programa.Configura();
     Abre();
     std::filesystem::create_directories(m_programa.Casa() / "llave.txt"); // a folder in its place
     Registra("F600", "TERE", 0);
-    EXPECT_EQ(m_mensajes.mensajes(), (std::vector<CapturaMensajes::Mensaje>{
-                                         {TipoMensaje::Error, "No se puede registrar los datos. "}}));
+    EXPECT_EQ(m_mensajes.mensajes(),
+              (std::vector<CapturaMensajes::Mensaje>{
+                  {TipoMensaje::Advertencia,
+                   Utf8ACp1252("Los datos quedaron registrados, pero no se puede grabar el archivo ") +
+                       (m_programa.Casa() / "llave.txt").string() +
+                       Utf8ACp1252(" para los otros programas del laboratorio. ")}}));
+    EXPECT_EQ(Fichas(), Lineas{"F600,TERE,ISC," + Hoy() + ",0"});
+    // Shown as registered: pressing the button again starts the exam instead of appending again.
+    EXPECT_EQ(Etiqueta("lblContinuar")->text(), QStringLiteral("Continuar"));
+    EXPECT_TRUE(Visible("Visor"));
+    EXPECT_TRUE(ContinuarVisible());
+    Suelta("BtnInicia");
     EXPECT_EQ(Fichas().size(), 1u);
+}
+
+TEST_F(EntradaPrueba, ListaCompaneraCorta_LoDiceNoGrabaNadaYSigueRegistrando)
+{
+    GrabaEncriptado(m_programa.Datos() / "turnos.exf", ProgramaDePrueba::ClaveDatos,
+                    {"T1,Matutino", "T2,Vespertino"});
+    m_programa.Configura({{"DATOS/DATO4", "Turno,turnos.exf"}});
+    Abre();
+    Registra("K101", "IVAN", 2);
+    EXPECT_EQ(m_mensajes.mensajes(),
+              (std::vector<CapturaMensajes::Mensaje>{
+                  {TipoMensaje::Error,
+                   Utf8ACp1252("La lista turnos.exf no tiene la línea 3, la que corresponde a la "
+                               "carrera elegida: no se registraron los datos. ")}}));
+    EXPECT_TRUE(Fichas().empty());
+    EXPECT_FALSE(std::filesystem::exists(m_programa.Casa() / "llave.txt"));
     EXPECT_EQ(Etiqueta("lblContinuar")->text(), QStringLiteral("Registrar")) << "sigue registrando";
+    // Another carrera, with its line in both lists, registers.
+    Carrera()->setCurrentIndex(1);
+    Suelta("BtnInicia");
+    EXPECT_EQ(Fichas(), Lineas{"K101,IVAN,MED,T2," + Hoy() + ",0"});
 }
 
 TEST_F(EntradaPrueba, Cancelar_VuelveABuscarConLosTitulosDeAntes)
@@ -540,6 +603,23 @@ TEST_F(EntradaPrueba, Aspecto_VentanaConFormaYControlesEnSuLugar)
     EXPECT_TRUE(m_entrada->grab().save(CarpetaMuestras() + QStringLiteral("/entrada_registro.png")));
     Suelta("BtnTutor");
     EXPECT_TRUE(m_entrada->grab().save(CarpetaMuestras() + QStringLiteral("/entrada_ayuda.png")));
+}
+
+TEST_F(EntradaPrueba, LasFilasDeLaListaDeCarrerasMiden16Pixeles)
+{
+    m_programa.Configura();
+    Abre();
+    Busca("B201");
+    ASSERT_EQ(Carrera()->count(), 3);
+    Carrera()->showPopup();
+    QAbstractItemView* lista = Carrera()->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista->window()));
+    for (int fila = 0; fila < 3; ++fila) {
+        EXPECT_EQ(lista->visualRect(lista->model()->index(fila, 0)).height(), 16) << fila;
+    }
+    EXPECT_TRUE(
+        lista->window()->grab().save(CarpetaMuestras() + QStringLiteral("/entrada_lista_carreras.png")));
+    Carrera()->hidePopup();
 }
 
 } // namespace

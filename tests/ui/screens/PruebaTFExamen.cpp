@@ -130,6 +130,23 @@ TEST_F(TFExamenPrueba, AlAbrirMuestraElTextoDeInicioYElRelojParado)
     EXPECT_FALSE(m_examen->HayPregunta());
 }
 
+// A message box may be the active window when the exam opens: it is the entry screen that goes.
+TEST_F(TFExamenPrueba, AlAbrirEscondeLaPantallaDeEntradaYNoLaVentanaActiva)
+{
+    QWidget entrada;
+    entrada.show();
+    QWidget caja;
+    caja.show();
+    QApplication::setActiveWindow(&caja);
+    ASSERT_EQ(QApplication::activeWindow(), &caja);
+    std::unique_ptr<TFExamen> examen = m_fixture->CreaPantalla();
+    examen->setPantallaEntrada(&entrada);
+    examen->AbreExamen();
+    EXPECT_TRUE(examen->isVisible());
+    EXPECT_FALSE(entrada.isVisible());
+    EXPECT_TRUE(caja.isVisible());
+}
+
 TEST_F(TFExamenPrueba, ElPanelQuedaCentradoYCadaControlEnSuLugar)
 {
     const QWidget* panel = Control<QWidget>("Panel1");
@@ -238,6 +255,39 @@ TEST_F(TFExamenPrueba, LaTeclaCContestaComoElClic)
     Tecla(Qt::Key_Right);
     EXPECT_TRUE(Opcion(5)->Selected());
     EXPECT_EQ(Opcion(5)->ColorFont(), QColor(Qt::black));
+}
+
+// Alt, Ctrl, Super and Meta with a letter are shortcuts: they neither answer nor open an aid.
+TEST_F(TFExamenPrueba, UnaLetraConAltSuperOMetaNoContestaNiAbreAyudas)
+{
+    const auto conModificador = [this](Qt::Key tecla, const QString& texto,
+                                       Qt::KeyboardModifiers modificadores) {
+        QKeyEvent pulsa(QEvent::KeyPress, tecla, modificadores, texto);
+        QApplication::sendEvent(m_examen.get(), &pulsa);
+        QKeyEvent suelta(QEvent::KeyRelease, tecla, modificadores, texto);
+        QApplication::sendEvent(m_examen.get(), &suelta);
+    };
+    const Qt::KeyboardModifiers atajos[] = {Qt::AltModifier, Qt::MetaModifier, Qt::ControlModifier,
+                                            Qt::AltModifier | Qt::ShiftModifier};
+    VeA(2); // a reading text: T would toggle it
+    ASSERT_TRUE(Visible("VisorTexto"));
+    for (const Qt::KeyboardModifiers modificadores : atajos) {
+        SCOPED_TRACE(static_cast<int>(modificadores));
+        conModificador(Qt::Key_A, QStringLiteral("a"), modificadores);
+        conModificador(Qt::Key_E, QStringLiteral("e"), modificadores);
+        conModificador(Qt::Key_T, QStringLiteral("t"), modificadores);
+        EXPECT_EQ(m_examen->Permuta1().RespuestaDe(2), 0);
+        EXPECT_FALSE(Opcion(1)->Selected());
+        EXPECT_FALSE(Opcion(5)->Selected());
+        EXPECT_TRUE(Visible("VisorTexto"));
+    }
+    // Shift still types a capital, and a plain letter answers.
+    conModificador(Qt::Key_T, QStringLiteral("T"), Qt::ShiftModifier);
+    EXPECT_FALSE(Visible("VisorTexto"));
+    conModificador(Qt::Key_D, QStringLiteral("D"), Qt::ShiftModifier);
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(2), 4);
+    conModificador(Qt::Key_B, QStringLiteral("b"), Qt::NoModifier);
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(2), 2);
 }
 
 TEST_F(TFExamenPrueba, UnaLetraTrasElegirUnaCeldaSinPreguntaNoHaceNada)
@@ -477,6 +527,20 @@ TEST_F(TFExamenPrueba, ElTextoFaltanteSeAvisaYLaPreguntaSigue)
     EXPECT_TRUE(Opcion(1)->isEnabled());
     ClicOpcion(1);
     EXPECT_EQ(m_examen->Permuta1().RespuestaDe(6), 1);
+}
+
+TEST_F(TFExamenPrueba, ElTextoFaltanteNoDejaElTextoDeLaPreguntaAnterior)
+{
+    VeA(2);
+    VisorHtml* visor = Control<VisorHtml>("VisorTexto");
+    ASSERT_NE(visor->Texto().find("Lectura"), std::string::npos);
+    VeA(6); // its reading text is missing
+    ASSERT_EQ(m_mensajes.mensajes().size(), 1u);
+    EXPECT_EQ(visor->Texto(), "");
+    EXPECT_EQ(visor->toPlainText(), QString());
+    // A colour button does not bring the earlier passage back either.
+    QTest::mouseClick(Control<QPushButton>("ColorTexto1Btn"), Qt::LeftButton);
+    EXPECT_EQ(visor->Texto().find("Lectura"), std::string::npos) << visor->Texto();
 }
 
 TEST_F(TFExamenPrueba, LaImagenDanadaSeAvisaYLaFlechaDevuelveLaMalla)

@@ -1,6 +1,7 @@
 #include "ProgramaResultados.h"
 #include "apoyo/CapturaMensajes.h"
 #include "apoyo/EjecutaComando.h"
+#include "core/datafiles/Cp1252.h"
 #include "core/datafiles/LineasPlanas.h"
 #include "platform/TerminaPrograma.h"
 #include "ui/controls/BotonRapido.h"
@@ -9,7 +10,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 
 #include <array>
@@ -163,7 +170,7 @@ const std::string FilaLectura =
 const std::string FilaMatematicas = "<TD>RAZONAMIENTO MATEM\xC1TICO </TD> <TD ALIGN=RIGHT>10</TD>"
                                     "<TD ALIGN=RIGHT>8</TD><TD ALIGN=RIGHT>0</TD><TD ALIGN=RIGHT>2</TD>"
                                     "<TD ALIGN=RIGHT>8.00</TD><TR>";
-const std::string Encabezado = "<TD><CENTER><B>EXAMEN DE PR\xC1"
+const std::string Encabezado = "<TD COLSPAN=6><CENTER><B>EXAMEN DE PR\xC1"
                                "CTICA</B></CENTER> </TD> <TR>";
 const std::string LineaExamen = "<TD> PUNTUACI&Oacute;N EN EL EXAMEN : </TD><TD></TD><TD>600.00</TD>";
 const std::string LineaFinal = "<TD> PUNTUACI&Oacute;N FINAL : </TD><TD></TD><TD>28.00</TD>";
@@ -202,6 +209,58 @@ INSTANTIATE_TEST_SUITE_P(
                     {Encabezado, FilaLectura, FilaMatematicas, LineaExamen, LineaFinal},
                     {CabezaCorta}}),
     [](const testing::TestParamInfo<CasoReporte>& info) { return std::string(info.param.nombre); });
+
+// A heading row of the sections table is one bold, centred cell across the row, not a cell
+// followed by five empty bordered boxes.
+TEST_F(PantallaResultados, LaFilaDeEncabezadoOcupaTodaLaTabla)
+{
+    Ajustes().VerSecciones = true;
+    Ajustes().VerNomSecc = true;
+    Pantalla().MuestraResultados();
+    QTextTable* tabla = nullptr;
+    for (QTextFrame* marco : Visor("VisorResult").document()->rootFrame()->childFrames()) {
+        tabla = tabla ? tabla : qobject_cast<QTextTable*>(marco);
+    }
+    ASSERT_NE(tabla, nullptr) << Reporte();
+    ASSERT_EQ(tabla->columns(), 6);
+    int filaEncabezado = -1;
+    for (int fila = 0; fila < tabla->rows(); ++fila) {
+        QTextCursor texto = tabla->cellAt(fila, 0).firstCursorPosition();
+        texto.setPosition(tabla->cellAt(fila, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        if (texto.selectedText().trimmed() == QString::fromUtf8("EXAMEN DE PRÁCTICA")) {
+            filaEncabezado = fila;
+        }
+    }
+    ASSERT_GE(filaEncabezado, 0) << Reporte();
+    const QTextTableCell celda = tabla->cellAt(filaEncabezado, 0);
+    EXPECT_EQ(celda.columnSpan(), 6);
+    EXPECT_TRUE(celda.firstCursorPosition().blockFormat().alignment() & Qt::AlignHCenter);
+    EXPECT_GE(celda.firstCursorPosition().block().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+// The demo's legend is two lines at size 2: both fit in the viewer's box, descenders included.
+TEST_F(PantallaResultados, LaLeyendaDeDosRenglonesCabeEnSuCaja)
+{
+    Ajustes().Letreros[3] =
+        Utf8ACp1252("<CENTER><FONT SIZE=2>Este resultado es solo de práctica. El día del "
+                    "examen tendrás el mismo tipo de preguntas y el mismo tiempo.</FONT></CENTER>");
+    Pantalla().MuestraResultados();
+    Pantalla().show();
+    VisorHtml& leyenda = Visor("VisorLeyenda");
+    EXPECT_EQ(leyenda.geometry(), QRect(19, 402, 381, 39));
+    QTextBlock bloque = leyenda.document()->begin();
+    while (bloque.isValid() && bloque.text().isEmpty()) {
+        bloque = bloque.next();
+    }
+    ASSERT_TRUE(bloque.isValid());
+    ASSERT_EQ(bloque.layout()->lineCount(), 2) << "the test needs a legend of two lines";
+    EXPECT_LE(leyenda.document()->size().height(), leyenda.viewport()->height());
+    EXPECT_EQ(leyenda.verticalScrollBar()->maximum(), 0);
+    const QImage imagen = Pantalla().grab(leyenda.geometry()).toImage();
+    const QString carpeta = QStringLiteral(TALVORI_CARPETA_MUESTRAS);
+    std::filesystem::create_directories(carpeta.toStdString());
+    imagen.save(carpeta + QStringLiteral("/resultados_leyenda.png"));
+}
 
 // --- Failures while filling ---
 

@@ -217,6 +217,14 @@ std::optional<std::string> ServidorCups::EsperaTrabajo(const std::string& nombre
     return std::nullopt;
 }
 
+int ServidorCups::CuentaTrabajos(const std::string& nombre) const
+{
+    cups_job_t* trabajos = nullptr;
+    const int cuantos = cupsGetJobs2(CUPS_HTTP_DEFAULT, &trabajos, nombre.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(cuantos, trabajos);
+    return cuantos;
+}
+
 std::string ServidorCups::FinDelRegistro() const
 {
     const std::string registro = LeeTodo(m_carpeta / "log/error_log");

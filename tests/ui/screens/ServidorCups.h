@@ -37,6 +37,9 @@ public:
     std::optional<std::string> EsperaTrabajo(const std::string& nombre,
                                              std::chrono::milliseconds limite) const;
     std::filesystem::path ArchivoTrabajo(const std::string& nombre) const;
+    // Every job the queue was given, finished, refused or cancelled ones too; -1 when the server
+    // does not answer.
+    int CuentaTrabajos(const std::string& nombre) const;
 
     // The end of the server's error log, to explain a failure.
     std::string FinDelRegistro() const;

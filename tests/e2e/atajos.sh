@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# What a candidate's stray keys must not do, on a real display: a name typed with a leading "#"
+# (which would make the field a remark and move every later field of his record) is registered
+# without it; Alt+c and Super+d on a question leave it unanswered, since they are shortcuts and not
+# letters. On the way: every window carries exactly its own title, and the entry screen is not left
+# on the display under the exam.
+#   atajos.sh CARPETA_PROGRAMA CARPETA_CAPTURAS
+source "$(dirname "$0")/escritorio.sh"
+
+BIN="$(cd "$1" && pwd)"
+DATOS="$BIN/talvori-datos"
+inicia_escritorio "$2"
+readonly FICHA=30301
+
+# titulo_exacto VENTANA TITULO: the window's title is that text, with nothing added.
+titulo_exacto() {
+    local titulo
+    titulo="$(xdotool getwindowname "$1")"
+    [ "$titulo" = "$2" ] || falla "la ventana $1 se titula '$titulo', se esperaba '$2'"
+}
+
+paso "arranca el programa"
+inicia_programa "$BIN/talvori-demo"
+espera_ventana "^$TITULO\$" 637 479 60
+ENTRADA=$VENTANA
+sleep 1
+solo_ventana "$ENTRADA"
+titulo_exacto "$ENTRADA" "$TITULO"
+
+paso "registro con el nombre '#ANA PRUEBA'"
+clic "$ENTRADA" 60 41 # edtFicha
+teclea "$FICHA"
+tecla Return
+teclea "#ANA PRUEBA"
+captura nombre-sin-almohadilla
+clic "$ENTRADA" 246 161 # cbCarrera opens its list
+espera_ventana "" 437 0 10
+clic "$VENTANA" 100 $((VH / 6)) # the first carrera
+clic "$ENTRADA" 609 192         # Registrar
+solo_ventana "$ENTRADA"
+captura registrada
+HOY=$(date +%d/%m/%Y)
+REGISTRO="$FICHA,ANA PRUEBA,ISC,$HOY,0"
+FICHAS="$(lee_datos "$CARPETA_TRABAJO/vardeks2.exf" "$BIN")"
+[ "$FICHAS" = "$REGISTRO" ] || falla "vardeks2.exf tiene '$FICHAS', se esperaba '$REGISTRO'"
+
+paso "continuar: el examen, sin la pantalla de entrada debajo"
+clic "$ENTRADA" 609 192 # Continuar
+espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
+EXAMEN=$VENTANA
+titulo_exacto "$EXAMEN" "$TITULO"
+sleep 1
+! ventanas_visibles | awk '$2 == 637 && $3 == 479' | grep -q . || falla "la pantalla de entrada sigue en la pantalla"
+solo_ventana "$EXAMEN"
+
+paso "Alt+c y Super+d en la pregunta 1 no contestan"
+tecla Return # question 1
+tecla alt+c
+tecla super+d
+captura atajos-sin-respuesta
+tecla Right # question 2: a plain letter still answers
+tecla b
+solo_ventana "$EXAMEN"
+
+paso "salir: Escape y Si; la pantalla de resultados"
+xdotool key Escape
+espera_ventana "" 279 92 10
+clic "$VENTANA" 120 69 # Si
+espera_ventana "" 540 460 20
+RESULTADOS=$VENTANA
+titulo_exacto "$RESULTADOS" "Resultados"
+sleep 1
+captura resultados
+clic "$RESULTADOS" 469 433 # Cerrar
+espera_fin 20
+[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+
+paso "lo que queda en disco"
+lee_examen "$CARPETA_TRABAJO/Resultados/$FICHA.dat" "$BIN"
+[ "${RESP[1]}" = 0 ] || falla "la posición 1 quedó con la respuesta ${RESP[1]} tras Alt+c y Super+d"
+[ "${RESP[2]}" = 2 ] || falla "la posición 2 tiene ${RESP[2]}, se contestó b"
+[ "$COLA_REGISTRO" = "$REGISTRO" ] || falla "el examen guarda el registro '$COLA_REGISTRO'"
+paso "correcto: $REGISTRO; posición 1 sin contestar"
