@@ -127,6 +127,9 @@ private:
     void ProgramaAviso(const QString& texto);
     void QuitaAviso();
     void PonCaptionOpcion(int k, bool seleccionada);
+    void AnunciaPosicion(int Numero);
+    void AnunciaRespuesta(int opcion);
+    void NombraBotonSonido();
     int PosicionMostrada() const;
 
     DatosDelPrograma& m_datos;

@@ -40,6 +40,9 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
     setObjectName(QStringLiteral("FSalir"));
     setModal(true);
     setFixedSize(279, 92);
+    // The title and the question are drawn in the picture: a screen reader reads them from here.
+    setAccessibleName(QStringLiteral("Aviso"));
+    setAccessibleDescription(QStringLiteral("¿Seguro(a) de querer salir del examen?"));
 
     m_co = new FondoConForma(this);
     m_co->setObjectName(QStringLiteral("co"));
@@ -51,6 +54,7 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
     }
     m_co->PonFondo(fondo);
     m_co->setGeometry(0, 0, 279, 92);
+    m_co->setAccessibleName(QStringLiteral("¿Seguro(a) de querer salir del examen?"));
 
     const QImage& tira = examen.NOpc1().Botones();
     m_btnTexto = BotonRespuesta(this, "BtnTexto", 99, tira, QStringLiteral("Si"));
