@@ -14,13 +14,15 @@ programa=(
     fonts-liberation
 )
 # The tests: GoogleTest and Google Benchmark, a print service to print to, a virtual X display
-# with a keyboard and mouse driver and a screenshot tool for the end-to-end run, the menu-entry
+# with a keyboard and mouse driver and a screenshot tool for the end-to-end run, a session bus, the
+# accessibility bus and the AT-SPI reading library for the screen-reader run, the menu-entry
 # checker for the package test, clang with its sanitizer runtime for the fuzz targets, and the
 # formatter.
 pruebas=(
     libgtest-dev libgmock-dev libbenchmark-dev
     cups-daemon cups-client
     xvfb xdotool imagemagick desktop-file-utils
+    dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format
 )
 

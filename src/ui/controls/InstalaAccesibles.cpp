@@ -67,8 +67,16 @@ QString NombreDeEtiqueta(const QWidget& control)
 void LeeAPedido(QLabel& etiqueta, const QString& nombre)
 {
     InstalaAccesibles();
-    etiqueta.setProperty(PropiedadAPedido, true);
     etiqueta.setAccessibleName(nombre);
+    etiqueta.setProperty(PropiedadAPedido, true);
+    // With a reader listening, Qt made the label's plain interface as soon as its text was set;
+    // dropped, the next question makes the one that reads on demand.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface* hecha = QAccessible::queryAccessibleInterface(&etiqueta);
+        if (hecha != nullptr && dynamic_cast<AccesibleEtiquetaAPedido*>(hecha) == nullptr) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hecha));
+        }
+    }
 }
 
 } // namespace talvori
