@@ -17,7 +17,6 @@ namespace talvori {
 
 namespace {
 
-constexpr const char* PropiedadAPedido = "talvoriLeeAPedido";
 constexpr const char* PropiedadEtiqueta = "talvoriEtiqueta";
 
 // Qt asks with the class names of the object, the most derived first.
@@ -34,9 +33,6 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto)
     }
     if (clase == QLatin1String(AnimacionBusqueda::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Animation);
-    }
-    if (clase == QLatin1String("QLabel") && objeto->property(PropiedadAPedido).toBool()) {
-        return new AccesibleEtiquetaAPedido(static_cast<QLabel*>(objeto));
     }
     return nullptr;
 }
@@ -66,17 +62,17 @@ QString NombreDeEtiqueta(const QWidget& control)
 
 void LeeAPedido(QLabel& etiqueta, const QString& nombre)
 {
-    InstalaAccesibles();
     etiqueta.setAccessibleName(nombre);
-    etiqueta.setProperty(PropiedadAPedido, true);
-    // With a reader listening, Qt made the label's plain interface as soon as its text was set;
-    // dropped, the next question makes the one that reads on demand.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface* hecha = QAccessible::queryAccessibleInterface(&etiqueta);
-        if (hecha != nullptr && dynamic_cast<AccesibleEtiquetaAPedido*>(hecha) == nullptr) {
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hecha));
-        }
+    // Qt's own factory answers for every QLabel before ours is asked, so the label's interface is
+    // put in Qt's cache by hand, in place of the plain one Qt may have made already.
+    QAccessibleInterface* hecha = QAccessible::queryAccessibleInterface(&etiqueta);
+    if (dynamic_cast<AccesibleEtiquetaAPedido*>(hecha) != nullptr) {
+        return;
     }
+    if (hecha != nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hecha));
+    }
+    QAccessible::registerAccessibleInterface(new AccesibleEtiquetaAPedido(&etiqueta));
 }
 
 } // namespace talvori

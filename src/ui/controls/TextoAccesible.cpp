@@ -60,34 +60,53 @@ QString TextoAccesible::textAtOffset(int posicion, QAccessible::TextBoundaryType
     return PiezaEn(TextoPlano(), posicion, limite, inicio, fin);
 }
 
+// The piece before the one at posicion: the first piece, going back, that ends where that one begins.
 QString TextoAccesible::textBeforeOffset(int posicion, QAccessible::TextBoundaryType limite, int* inicio,
                                          int* fin) const
 {
     const QString texto = TextoPlano();
+    *inicio = -1;
+    *fin = -1;
     int desde = -1;
     int hasta = -1;
     PiezaEn(texto, posicion, limite, &desde, &hasta);
     if (limite == QAccessible::NoBoundary || desde <= 0) {
-        *inicio = -1;
-        *fin = -1;
         return {};
     }
-    return PiezaEn(texto, desde - 1, limite, inicio, fin);
+    for (int p = desde - 1; p >= 0; --p) {
+        const QString pieza = PiezaEn(texto, p, limite, inicio, fin);
+        if (*fin <= desde && *fin > *inicio) {
+            return pieza;
+        }
+    }
+    *inicio = -1;
+    *fin = -1;
+    return {};
 }
 
+// The piece after the one at posicion: the first piece, going on, that begins where that one ends.
 QString TextoAccesible::textAfterOffset(int posicion, QAccessible::TextBoundaryType limite, int* inicio,
                                         int* fin) const
 {
     const QString texto = TextoPlano();
+    const int largo = static_cast<int>(texto.size());
+    *inicio = -1;
+    *fin = -1;
     int desde = -1;
     int hasta = -1;
     PiezaEn(texto, posicion, limite, &desde, &hasta);
-    if (limite == QAccessible::NoBoundary || hasta < 0 || hasta >= static_cast<int>(texto.size())) {
-        *inicio = -1;
-        *fin = -1;
+    if (limite == QAccessible::NoBoundary || hasta < 0) {
         return {};
     }
-    return PiezaEn(texto, hasta, limite, inicio, fin);
+    for (int p = hasta; p < largo; ++p) {
+        const QString pieza = PiezaEn(texto, p, limite, inicio, fin);
+        if (*inicio >= hasta && *fin > *inicio) {
+            return pieza;
+        }
+    }
+    *inicio = -1;
+    *fin = -1;
+    return {};
 }
 
 QString TextoAccesible::attributes(int posicion, int* inicio, int* fin) const
