@@ -80,6 +80,21 @@ QAccessibleInterface* AccesibleTablaHtml::parent() const
     return m_visor ? QAccessible::queryAccessibleInterface(m_visor.data()) : nullptr;
 }
 
+QString AccesibleTablaHtml::text(QAccessible::Text tipo) const
+{
+    if (tipo != QAccessible::Name || rowCount() == 0) {
+        return {};
+    }
+    QStringList encabezado;
+    for (int columna = 0; columna < columnCount(); ++columna) {
+        const QString celda = cellAt(0, columna)->text(QAccessible::Name);
+        if (!celda.isEmpty()) {
+            encabezado << celda;
+        }
+    }
+    return encabezado.join(QStringLiteral(", "));
+}
+
 int AccesibleTablaHtml::rowCount() const
 {
     const QTextTable* tabla = Tabla();

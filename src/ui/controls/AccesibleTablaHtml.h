@@ -40,7 +40,8 @@ public:
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* hijo) const override;
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text) const override { return {}; }
+    // Named by its first row, which in the program's documents is the table's heading.
+    QString text(QAccessible::Text tipo) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Table; }

@@ -132,6 +132,13 @@ QString NombreDeCaja(const QLabel& etiqueta)
     return nombre;
 }
 
+// On Linux Qt names a drop-down list by the choice it shows; its label is then its description.
+void NombraLista(QComboBox& lista, const QLabel& etiqueta)
+{
+    lista.setAccessibleName(NombreDeCaja(etiqueta));
+    lista.setAccessibleDescription(NombreDeCaja(etiqueta));
+}
+
 bool RechazadoEnFicha(char caracter)
 {
     return !FichaSegura(std::string_view(&caracter, 1));
@@ -229,7 +236,7 @@ void TFEntrada::CreaControles()
     cbCarrera->setGeometry(28, 150, 437, 22);
     cbCarrera->setFont(Arial(13));
     cbCarrera->setEnabled(false);
-    cbCarrera->setAccessibleName(NombreDeCaja(*lblCarrera));
+    NombraLista(*cbCarrera, *lblCarrera);
 
     // The shown record covers the registration controls, which appear when it is hidden.
     Visor->raise();
@@ -299,7 +306,7 @@ void TFEntrada::PonEtiquetas()
     lblCarrera->setText(Texto(c.EtiquetaCarrera));
     lblCarrera->adjustSize();
     edtNombre->setAccessibleName(NombreDeCaja(*lblNombre));
-    cbCarrera->setAccessibleName(NombreDeCaja(*lblCarrera));
+    NombraLista(*cbCarrera, *lblCarrera);
     lblContinuar->setText(Texto(c.EtiquetaContinuar));
     LblTutor->setText(Texto(c.EtiquetaTutor));
     lblSalir->setText(Texto(c.EtiquetaSalir));

@@ -324,6 +324,7 @@ TEST_F(AccesiblesPrueba, LasTablasDelDocumentoSeLeenCeldaPorCelda)
     ASSERT_EQ(interfaz->childCount(), 2);
     QAccessibleInterface* secciones = interfaz->child(0);
     EXPECT_EQ(secciones->role(), QAccessible::Table);
+    EXPECT_EQ(secciones->text(QAccessible::Name), QString::fromUtf8("SECCIÓN, ACIERTOS, ERRORES"));
     EXPECT_EQ(secciones->parent(), interfaz);
     EXPECT_EQ(interfaz->indexOfChild(secciones), 0);
     QAccessibleTableInterface* tabla = secciones->tableInterface();
