@@ -4,9 +4,10 @@
 # and Qt's accessibility on, read and driven through AT-SPI by lector_atspi.py. He finds the ficha
 # box by its name, registers and starts his exam by AT-SPI actions and keys, hears the question,
 # the five options by letter and text, the checked state of his answer and the state of every grid
-# cell, the position, the clock and the ficha; leaves through the confirmation, reads the numbers
-# of the results report as a table and closes it. Then the exam file and the results line agree
-# with what he heard. A screenshot of every screen goes to CARPETA_CAPTURAS.
+# cell, the position, the clock (read when asked, never announced) and the ficha, and is told when
+# the question changes and when his answer is checked; leaves through the confirmation, reads the
+# numbers of the results report as a table and closes it. Then the exam file and the results line
+# agree with what he heard. A screenshot of every screen goes to CARPETA_CAPTURAS.
 #   lector.sh CARPETA_PROGRAMA CARPETA_CAPTURAS
 source "$(dirname "$0")/escritorio.sh"
 
@@ -127,14 +128,21 @@ lee espera "radio button" "c: .+" checked
 lee todos "radio button" "[abde]: .+"
 [[ "$LEIDO" != *checked* ]] || falla "otra opción quedó marcada: $LEIDO"
 
-paso "la pregunta 2 con la flecha, la e (no lo sé) con su tecla"
-tecla Right
+paso "la pregunta 2 con la flecha: el lector va a ella; la e (no lo sé) con su tecla: se oye marcada"
+lee oye object:state-changed:focused label "Pregunta 2" xdotool key --delay 80 Right
 lee espera label "Pregunta 2"
-tecla e
+lee oye object:state-changed:checked "radio button" "e: .+" xdotool key --delay 80 e
 lee espera "radio button" "e: .+" checked
 lee espera label "Pregunta mostrada: 2"
-lee espera label "Tiempo transcurrido: [0-9]{2}:[0-9]{2}:[0-9]{2}"
 captura pregunta-2
+
+paso "el reloj se lee cuando se pide y no se anuncia cada segundo"
+lee espera label "Tiempo transcurrido: [0-9]{2}:[0-9]{2}:[0-9]{2}"
+reloj_antes="$(campo 2)"
+lee calla object:property-change:accessible-name "Tiempo transcurrido.*" 3
+lee espera label "Tiempo transcurrido: [0-9]{2}:[0-9]{2}:[0-9]{2}"
+[ "$(campo 2)" != "$reloj_antes" ] || falla "el reloj no avanzó: $reloj_antes"
+paso "reloj: $reloj_antes, luego $(campo 2)"
 
 paso "la malla como tabla"
 lee tabla table Preguntas
@@ -144,6 +152,9 @@ celda() { tr '\t' '\n' <<<"$MALLA" | sed -n "${1}p"; }
 [ "$(celda 2)" = "Pregunta 2, no lo sé, actual" ] || falla "celda 2: '$(celda 2)'"
 [ "$(celda 3)" = "Pregunta 3, sin contestar" ] || falla "celda 3: '$(celda 3)'"
 paso "celdas: $(celda 1) / $(celda 2) / $(celda 3)"
+# A cell that changes is announced (so the clock's silence above is the clock's, not a deaf reader).
+lee oye object:property-change:accessible-name "table cell" "Pregunta 3, sin contestar, actual" \
+    xdotool key --delay 80 Right
 
 paso "salir: Escape, el aviso, Si por su acción"
 xdotool key Escape

@@ -6,6 +6,8 @@
     lector_atspi.py escribe ROL NOMBRE TEXTO     # replaces the text of an editable box
     lector_atspi.py todos ROL NOMBRE             # prints every showing match, one a line
     lector_atspi.py tabla ROL NOMBRE             # prints the tables of that object, cells by tabs
+    lector_atspi.py oye EVENTO ROL NOMBRE ORDEN...  # runs ORDEN; the event must come from that object
+    lector_atspi.py calla EVENTO NOMBRE SEGUNDOS    # no such event from an object so named meanwhile
 
 ROL is an AT-SPI role name ("push button", "radio button", "table cell"...) and NOMBRE a Python
 regular expression that must match the whole accessible name. An object is printed as
@@ -15,6 +17,7 @@ candidate brings them back. Every wait is bounded (20 s): a match that does not 
 status 1 and a dump of what there is.
 """
 import re
+import subprocess
 import sys
 import time
 import warnings
@@ -22,7 +25,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # Debian 12's binding still spells the interfaces the old way, and says so on every call.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -140,6 +143,60 @@ def tabla(objeto):
         print()
 
 
+def bombea(segundos):
+    """Lets the events that arrive meanwhile reach their listeners."""
+    limite = time.monotonic() + segundos
+    contexto = GLib.MainContext.default()
+    while time.monotonic() < limite:
+        while contexto.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def oyente(evento):
+    """Listens for evento as a screen reader does; returns the list it fills with (rol, nombre)."""
+    recibidos = []
+
+    def al_recibir(e):
+        # A state change is heard when the state is set (detail1 1), not when it is cleared.
+        if evento.startswith("object:state-changed:") and e.detail1 != 1:
+            return
+        try:
+            recibidos.append((e.source.get_role_name(), e.source.get_name() or ""))
+        except GLib.Error:  # the object went away meanwhile
+            pass
+
+    escucha = Atspi.EventListener.new(al_recibir)
+    escucha.register(evento)
+    recibidos.append(escucha)  # kept alive while the list is
+    # The program learns through the registry that someone listens, and only then sends.
+    bombea(1.0)
+    return recibidos
+
+
+def oye(evento, rol, nombre, orden):
+    recibidos = oyente(evento)
+    subprocess.run(orden, check=True, timeout=20)
+    patron = re.compile(nombre)
+    limite = time.monotonic() + 10
+    while time.monotonic() < limite:
+        bombea(0.1)
+        for r in recibidos[1:]:
+            if r[0] == rol and patron.fullmatch(r[1]):
+                print("%s|%s" % r)
+                return
+    sys.exit("FALLA: no llegó %s de %s '%s' en 10 s; llegaron: %s" % (evento, rol, nombre, recibidos[1:]))
+
+
+def calla(evento, nombre, segundos):
+    recibidos = oyente(evento)
+    bombea(segundos)
+    patron = re.compile(nombre)
+    oidos = [r for r in recibidos[1:] if patron.fullmatch(r[1])]
+    if oidos:
+        sys.exit("FALLA: %s llegó %d veces de '%s' en %s s" % (evento, len(oidos), nombre, segundos))
+
+
 def main(args):
     if len(args) < 3:
         sys.exit(__doc__)
@@ -158,6 +215,10 @@ def main(args):
             print(describe(objeto))
     elif orden == "tabla":
         tabla(espera(rol, nombre, solo_mostrados=False))
+    elif orden == "oye" and len(args) > 4:
+        oye(rol, nombre, args[3], args[4:])
+    elif orden == "calla" and len(args) > 3:
+        calla(rol, nombre, float(args[3]))
     else:
         sys.exit(__doc__)
 
