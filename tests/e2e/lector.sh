@@ -130,9 +130,10 @@ lee todos "radio button" "[abde]: .+"
 
 paso "la pregunta 2 con la flecha: el lector va a ella; la e (no lo sé) con su tecla: se oye marcada"
 lee oye object:state-changed:focused label "Pregunta 2" xdotool key --delay 80 Right
-lee espera label "Pregunta 2"
+lee espera label "Pregunta 2" focused
 lee oye object:state-changed:checked "radio button" "e: .+" xdotool key --delay 80 e
 lee espera "radio button" "e: .+" checked
+[[ ",$(campo 3)," == *,focused,* ]] || falla "el lector no quedó en la opción contestada: $LEIDO"
 lee espera label "Pregunta mostrada: 2"
 captura pregunta-2
 

@@ -34,6 +34,10 @@ QAccessible::State AccesibleTBtnCool::state() const
         estado.checked = boton->Selected();
     }
     estado.pressed = boton->Estado() == Presionado;
+    if (TieneFocoAccesible(*boton)) {
+        estado.focusable = true;
+        estado.focused = true;
+    }
     return estado;
 }
 

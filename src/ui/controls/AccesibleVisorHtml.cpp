@@ -1,6 +1,7 @@
 #include "ui/controls/AccesibleVisorHtml.h"
 
 #include "ui/controls/AccesibleTablaHtml.h"
+#include "ui/controls/InstalaAccesibles.h"
 #include "ui/controls/VisorHtml.h"
 
 namespace talvori {
@@ -63,6 +64,10 @@ QAccessible::State AccesibleVisorHtml::state() const
     estado.readOnly = true;
     estado.multiLine = true;
     estado.selectableText = Visor()->Seleccionable();
+    if (TieneFocoAccesible(*widget())) {
+        estado.focusable = true;
+        estado.focused = true;
+    }
     return estado;
 }
 

@@ -12,12 +12,19 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPointer>
 
 namespace talvori {
 
 namespace {
 
 constexpr const char* PropiedadEtiqueta = "talvoriEtiqueta";
+
+QPointer<QWidget>& FocoAccesible()
+{
+    static QPointer<QWidget> foco;
+    return foco;
+}
 
 // Qt asks with the class names of the object, the most derived first.
 QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto)
@@ -46,6 +53,18 @@ void InstalaAccesibles()
         QAccessible::installFactory(Fabrica);
         instalada = true;
     }
+}
+
+void AnunciaFoco(QWidget& control)
+{
+    FocoAccesible() = &control;
+    QAccessibleEvent evento(&control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&evento);
+}
+
+bool TieneFocoAccesible(const QWidget& control)
+{
+    return FocoAccesible() == &control && control.isVisible();
 }
 
 void NombraConEtiqueta(QWidget& control, QLabel& etiqueta)

@@ -19,6 +19,13 @@ void NombraConEtiqueta(QWidget& control, QLabel& etiqueta);
 // The name NombraConEtiqueta gave the control, as it reads now; empty when it has none.
 QString NombreDeEtiqueta(const QWidget& control);
 
+// Moves a screen reader to the control, without taking the keyboard focus from where it is: the
+// reader reads it as the focused object (the question just shown, the option just answered) until
+// it moves on to another.
+void AnunciaFoco(QWidget& control);
+// The control AnunciaFoco moved the reader to last, while it is the one.
+bool TieneFocoAccesible(const QWidget& control);
+
 // Marks a label whose text changes by itself (the clock, the position shown) to be read when a
 // screen reader asks, as "nombre: <its text>", and never announced when its text changes.
 void LeeAPedido(QLabel& etiqueta, const QString& nombre);

@@ -27,7 +27,6 @@
 #include "ui/screens/TFResult.h"
 #include "ui/screens/TFSalir.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -457,15 +456,13 @@ void TFExamen::AnunciaPosicion(int Numero)
         m_nOpc[k]->setAccessibleName(texto.isEmpty() ? letra : letra + QStringLiteral(": ") + texto);
     }
     NombraBotonSonido();
-    QAccessibleEvent foco(m_visor, QAccessible::Focus);
-    QAccessible::updateAccessibility(&foco);
+    AnunciaFoco(*m_visor);
 }
 
 // A screen reader hears the answer just given: it moves to the option, now checked.
 void TFExamen::AnunciaRespuesta(int opcion)
 {
-    QAccessibleEvent foco(m_nOpc[static_cast<std::size_t>(opcion - 1)], QAccessible::Focus);
-    QAccessible::updateAccessibility(&foco);
+    AnunciaFoco(*m_nOpc[static_cast<std::size_t>(opcion - 1)]);
 }
 
 void TFExamen::NombraBotonSonido()

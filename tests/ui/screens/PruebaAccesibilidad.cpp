@@ -239,6 +239,8 @@ TEST_F(ExamenAccesible, LaPreguntaSusOpcionesYSuEstadoSeLeen)
     ASSERT_NE(pregunta, nullptr);
     EXPECT_EQ(pregunta->descripcion, Plano(Visor("Visor")));
     EXPECT_FALSE(pregunta->descripcion.isEmpty());
+    // The reader is on the question; the keyboard is where it was.
+    EXPECT_TRUE(pregunta->estado.focused);
     EXPECT_EQ(Nombre("lblSel"), QStringLiteral("Pregunta mostrada: 1"));
     for (int k = 1; k <= 5; ++k) {
         const QString letra(QChar(u'a' + k - 1));
@@ -253,6 +255,8 @@ TEST_F(ExamenAccesible, LaPreguntaSusOpcionesYSuEstadoSeLeen)
     QWidget* conFoco = QApplication::focusWidget();
     Tecla(Qt::Key_C, QStringLiteral("c"));
     EXPECT_TRUE(Accesible("NOpc3")->state().checked);
+    EXPECT_TRUE(Accesible("NOpc3")->state().focused);
+    EXPECT_FALSE(Accesible("Visor")->state().focused);
     EXPECT_FALSE(Accesible("NOpc1")->state().checked);
     QAccessibleInterface* malla = Accesible("Nmalla1");
     EXPECT_EQ(malla->child(0)->text(QAccessible::Name), QStringLiteral("Pregunta 1, contestada, actual"));
