@@ -10,6 +10,22 @@ namespace talvori {
 
 namespace {
 
+// What a screen reader says of the kind of box, which a sighted user learns from its icon.
+QString ClaseDe(TipoMensaje tipo)
+{
+    switch (tipo) {
+    case TipoMensaje::Informacion:
+        return QStringLiteral("Información");
+    case TipoMensaje::Advertencia:
+        return QStringLiteral("Advertencia");
+    case TipoMensaje::Error:
+        return QStringLiteral("Error");
+    case TipoMensaje::Simple:
+        break;
+    }
+    return {};
+}
+
 QMessageBox::Icon IconoDe(TipoMensaje tipo)
 {
     switch (tipo) {
@@ -67,6 +83,9 @@ void MuestraCajaDeMensaje(TipoMensaje tipo, const std::string& texto)
     caja.setText(Cp1252AQString(texto));
     // Texts that come from data files are shown as they are, never read as HTML.
     caja.setTextFormat(Qt::PlainText);
+    const QString clase = ClaseDe(tipo);
+    caja.setAccessibleName(caja.windowTitle());
+    caja.setAccessibleDescription(clase.isEmpty() ? caja.text() : clase + QStringLiteral(": ") + caja.text());
     QPushButton* aceptar = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     caja.setDefaultButton(aceptar);
     caja.setEscapeButton(aceptar);

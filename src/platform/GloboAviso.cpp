@@ -47,6 +47,7 @@ void GloboAviso::PonConMascara(bool conMascara)
 void GloboAviso::Muestra(const QString& texto, QWidget* control)
 {
     m_texto = texto;
+    setAccessibleName(texto);
     const QRect medida =
         QFontMetrics(font()).boundingRect(QRect(0, 0, AnchoMaximoTexto, 10000), Qt::TextWordWrap, m_texto);
     const int anchoCuerpo = std::max(medida.width() + 2 * Relleno, MargenPuntero + 2 * Radio);

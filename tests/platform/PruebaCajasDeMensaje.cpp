@@ -3,6 +3,7 @@
 #include "platform/CajasDeMensaje.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -19,6 +20,7 @@ struct CasoCaja
     const char* nombre;
     TipoMensaje tipo;
     QMessageBox::Icon icono;
+    const char* clase; // what a screen reader hears before the text
 };
 
 class CajasDeMensaje : public testing::TestWithParam<CasoCaja>
@@ -71,12 +73,39 @@ TEST_P(CajasDeMensaje, MuestraTituloTextoIconoYSoloAceptar)
     EXPECT_EQ(vista.botones, QStringList{QStringLiteral("Aceptar")});
 }
 
+// A screen reader hears the title as the box's name, and the kind of box (which a sighted user
+// learns from its icon) before the text, as its description; the button by its caption.
+TEST_P(CajasDeMensaje, UnLectorDePantallaOyeTituloClaseTextoYBoton)
+{
+    InstalaCajasDeMensaje();
+    QString nombre;
+    QString descripcion;
+    QString boton;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caja == nullptr) {
+            return;
+        }
+        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(caja);
+        nombre = interfaz->text(QAccessible::Name);
+        descripcion = interfaz->text(QAccessible::Description);
+        boton = QAccessible::queryAccessibleInterface(caja->buttons().front())->text(QAccessible::Name);
+        caja->buttons().front()->click();
+    });
+    MuestraMensaje(GetParam().tipo, "No se encuentra la ficha. ");
+    EXPECT_EQ(nombre, QStringLiteral("Demo Oficial del TALVORI"));
+    EXPECT_EQ(descripcion,
+              QString::fromUtf8(GetParam().clase) + QStringLiteral("No se encuentra la ficha. "));
+    EXPECT_EQ(boton, QStringLiteral("Aceptar"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     CuatroClases, CajasDeMensaje,
-    testing::Values(CasoCaja{"Simple", TipoMensaje::Simple, QMessageBox::NoIcon},
-                    CasoCaja{"Informacion", TipoMensaje::Informacion, QMessageBox::Information},
-                    CasoCaja{"Advertencia", TipoMensaje::Advertencia, QMessageBox::Warning},
-                    CasoCaja{"Error", TipoMensaje::Error, QMessageBox::Critical}),
+    testing::Values(CasoCaja{"Simple", TipoMensaje::Simple, QMessageBox::NoIcon, ""},
+                    CasoCaja{"Informacion", TipoMensaje::Informacion, QMessageBox::Information,
+                             "Información: "},
+                    CasoCaja{"Advertencia", TipoMensaje::Advertencia, QMessageBox::Warning, "Advertencia: "},
+                    CasoCaja{"Error", TipoMensaje::Error, QMessageBox::Critical, "Error: "}),
     [](const testing::TestParamInfo<CasoCaja>& info) { return std::string(info.param.nombre); });
 
 // The program is not the active application: the box still belongs to the window on screen.

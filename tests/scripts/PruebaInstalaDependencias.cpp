@@ -162,9 +162,10 @@ TEST_F(InstalaDependencias, CadaOrdenInstalaLoSuyo)
         EXPECT_NE(programa.find(buscado), std::string::npos) << paquete;
         EXPECT_NE(pruebas.find(buscado), std::string::npos) << paquete;
     }
-    for (const char* paquete : {"cups-daemon", "cups-client", "xvfb", "xdotool", "imagemagick", "lintian",
-                                "appstream", "desktop-file-utils", "groff-base", "man-db", "clang",
-                                "libclang-rt-14-dev", "libgtest-dev", "libbenchmark-dev"}) {
+    for (const char* paquete :
+         {"cups-daemon", "cups-client", "xvfb", "xdotool", "imagemagick", "lintian", "appstream",
+          "desktop-file-utils", "groff-base", "man-db", "clang", "libclang-rt-14-dev", "libgtest-dev",
+          "libbenchmark-dev", "dbus", "at-spi2-core", "python3-pyatspi"}) {
         const std::string buscado = std::string(" ") + paquete + " ";
         EXPECT_EQ(programa.find(buscado), std::string::npos) << paquete;
         EXPECT_NE(pruebas.find(buscado), std::string::npos) << paquete;

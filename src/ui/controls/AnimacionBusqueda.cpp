@@ -1,5 +1,7 @@
 #include "ui/controls/AnimacionBusqueda.h"
 
+#include "ui/controls/InstalaAccesibles.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,6 +18,7 @@ constexpr int MilisegundosPorCuadro = 60;
 
 AnimacionBusqueda::AnimacionBusqueda(QWidget* padre) : QWidget(padre)
 {
+    InstalaAccesibles();
     connect(&m_reloj, &QTimer::timeout, this, &AnimacionBusqueda::Avanza);
     m_reloj.start(MilisegundosPorCuadro);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
+#include "ui/controls/InstalaAccesibles.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,6 +28,7 @@ TBtnCool::TBtnCool(QWidget* padre) : QWidget(padre), m_fontDeshabilitado(LetraAr
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    InstalaAccesibles();
     resize(25, 25);
     m_lienzo = LienzoEscalado(size(), devicePixelRatioF());
 }
@@ -35,14 +38,31 @@ void TBtnCool::setCaption(const QString& caption)
     if (caption != m_caption) {
         m_caption = caption;
         Cambia();
+        if (accessibleName().isEmpty()) {
+            QAccessibleEvent evento(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&evento);
+        }
     }
 }
 
 void TBtnCool::setSelected(bool seleccionado)
 {
     m_estado = seleccionado ? Seleccionado : Normal;
-    m_selected = seleccionado;
+    const bool antes = std::exchange(m_selected, seleccionado);
     CambiaAlInstante();
+    AvisaSeleccion(antes);
+}
+
+// A screen reader hears an answer option become checked or unchecked.
+void TBtnCool::AvisaSeleccion(bool antes)
+{
+    if (antes == m_selected) {
+        return;
+    }
+    QAccessible::State cambio;
+    cambio.checked = true;
+    QAccessibleStateChangeEvent evento(this, cambio);
+    QAccessible::updateAccessibility(&evento);
 }
 
 void TBtnCool::setCentraTexto(bool centra)
@@ -217,9 +237,10 @@ void TBtnCool::mouseReleaseEvent(QMouseEvent* evento)
     }
     m_presionado = false;
     m_estado = m_selectable ? Seleccionado : Normal;
-    m_selected = m_selectable;
+    const bool antes = std::exchange(m_selected, m_selectable);
     m_estadoAnterior = m_estado;
     CambiaAlInstante();
+    AvisaSeleccion(antes);
     const bool cierraDobleClic = std::exchange(m_dobleClic, false);
     emit MouseUp(evento->button(), punto);
     if (evento->button() == Qt::LeftButton && rect().contains(punto) && !cierraDobleClic) {

@@ -79,6 +79,7 @@ private:
     void Cambia();           // Pendiente, repaint in the next paint cycle
     void CambiaAlInstante(); // Pendiente, repaint before returning
     void DibujaLienzo();
+    void AvisaSeleccion(bool antes);
 
     QImage m_botones;
     int m_xText = 4;

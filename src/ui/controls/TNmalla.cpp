@@ -5,13 +5,16 @@
 #include "core/datafiles/Numeros.h"
 #include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
+#include "ui/controls/InstalaAccesibles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace talvori {
 
@@ -33,6 +36,7 @@ int ComoEntero(const std::string& texto)
 TNmalla::TNmalla(QWidget* padre) : QWidget(padre), m_color(QApplication::palette().color(QPalette::Button))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstalaAccesibles();
     // "MS Sans Serif" 8 points, 11 pixels high. Arial's metric twin keeps three-digit numbers inside
     // their cells on every machine, whatever its default font.
     setFont(LetraArial(11));
@@ -225,6 +229,26 @@ void TNmalla::CambioDePropiedad()
 
 // --- Cells ------------------------------------------------------------------------------------
 
+void TNmalla::setCeldaActual(int celda)
+{
+    const int anterior = std::exchange(m_celdaActual, celda);
+    if (anterior != celda) {
+        AvisaCambioDeCelda(anterior);
+        AvisaCambioDeCelda(celda);
+    }
+}
+
+// A screen reader reads a cell by its state: it is told when that changes.
+void TNmalla::AvisaCambioDeCelda(int n)
+{
+    if (n < 1 || n > m_noBotones) {
+        return;
+    }
+    QAccessibleEvent evento(this, QAccessible::NameChanged);
+    evento.setChild(n - 1);
+    QAccessible::updateAccessibility(&evento);
+}
+
 bool TNmalla::EnRango(int n) const
 {
     return n >= 1 && n <= m_noBotones && n <= m_habilitados;
@@ -244,6 +268,7 @@ void TNmalla::PonValor(int n, int valor)
 {
     if (EnRango(n)) {
         m_valores[static_cast<std::size_t>(n - 1)] = EnteroATexto(valor);
+        AvisaCambioDeCelda(n);
     }
 }
 
@@ -264,6 +289,7 @@ void TNmalla::Habilita(int n, bool activa)
         return;
     }
     m_activas[static_cast<std::size_t>(n - 1)] = activa ? "1" : "0";
+    AvisaCambioDeCelda(n);
     if (isVisible()) {
         RedibujaCelda(n);
     }
@@ -469,6 +495,9 @@ void TNmalla::Reconstruye()
     m_celdaActual = 0;
     m_redibujoPendiente = false;
     m_ocupada = false;
+    // Every cell may have changed, and the number of them.
+    QAccessibleTableModelChangeEvent evento(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&evento);
 }
 
 void TNmalla::Redibuja()
@@ -532,7 +561,7 @@ void TNmalla::mousePressEvent(QMouseEvent* evento)
             DibujaCelda(m_celdaActual, Arriba);
             DibujaCelda(n, Abajo);
             m_celdaPulsada = n;
-            m_celdaActual = n;
+            setCeldaActual(n);
         }
         m_pulsacionAceptada = true;
     }
@@ -610,7 +639,7 @@ int TNmalla::MueveConTecla(int tecla)
     m_celdaPulsada = 0;
     DibujaCelda(m_celdaActual, Arriba);
     DibujaCelda(a, Actual);
-    m_celdaActual = a;
+    setCeldaActual(a);
     m_celdaPulsada = a;
     AvisaSeleccion();
     return a;

@@ -62,7 +62,7 @@ public:
 
     int CeldaPulsada() const { return m_celdaPulsada; }
     int CeldaActual() const { return m_celdaActual; }
-    void setCeldaActual(int celda) { m_celdaActual = celda; }
+    void setCeldaActual(int celda);
     bool Ocupada() const { return m_ocupada; }
     bool RedibujoPendiente() const { return m_redibujoPendiente; }
     const std::vector<std::string>& Valores() const { return m_valores; }
@@ -131,6 +131,7 @@ private:
     bool EnRango(int n) const;
     bool Activa(int n) const;
     int EstadoDeReposo(int n) const;
+    void AvisaCambioDeCelda(int n);
 
     int m_noBotones = 100;
     int m_habilitados = 100;

@@ -7,7 +7,9 @@
 #include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
 #include "platform/TextoQt.h"
+#include "ui/controls/InstalaAccesibles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -36,6 +38,7 @@ VisorHtml::VisorHtml(QWidget* padre)
     : QTextBrowser(padre), m_fondo(QApplication::palette().color(QPalette::Button)),
       m_colorTexto(QApplication::palette().color(QPalette::ButtonText))
 {
+    InstalaAccesibles();
     setFrameShape(QFrame::NoFrame);
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -83,6 +86,10 @@ void VisorHtml::Carga(const std::string& texto)
     clearHistory();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    // A viewer without a name of its own is named by its text; a named one describes itself by it.
+    QAccessibleEvent evento(this, accessibleName().isEmpty() ? QAccessible::NameChanged
+                                                             : QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&evento);
 }
 
 void VisorHtml::SetSharedPalette(const QImage&)

@@ -26,6 +26,7 @@
 #include "ui/controls/AjustesVisor.h"
 #include "ui/controls/FilaDeAltoFijo.h"
 #include "ui/controls/FiltroDeCaracteres.h"
+#include "ui/controls/InstalaAccesibles.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/VisorHtml.h"
 
@@ -123,6 +124,24 @@ void CentraEnPantalla(QWidget& ventana)
     }
 }
 
+// A box is named by the label above it, without the colon: "Nombre :" names "Nombre".
+QString NombreDeCaja(const QLabel& etiqueta)
+{
+    QString nombre = etiqueta.text().trimmed();
+    while (nombre.endsWith(QLatin1Char(':'))) {
+        nombre.chop(1);
+        nombre = nombre.trimmed();
+    }
+    return nombre;
+}
+
+// On Linux Qt names a drop-down list by the choice it shows; its label is then its description.
+void NombraLista(QComboBox& lista, const QLabel& etiqueta)
+{
+    lista.setAccessibleName(NombreDeCaja(etiqueta));
+    lista.setAccessibleDescription(NombreDeCaja(etiqueta));
+}
+
 bool RechazadoEnFicha(char caracter)
 {
     return !FichaSegura(std::string_view(&caracter, 1));
@@ -208,6 +227,7 @@ void TFEntrada::CreaControles()
     edtFicha->setMaxLength(LargoMaximoFicha);
     edtFicha->setFont(Arial(13));
     edtFicha->setToolTip(QStringLiteral("No. Ficha"));
+    edtFicha->setAccessibleName(QStringLiteral("Ficha"));
     edtFicha->setValidator(new FiltroDeCaracteres(RechazadoEnFicha, edtFicha));
     edtFicha->installEventFilter(this);
     QPalette paletaFicha = edtFicha->palette();
@@ -219,8 +239,10 @@ void TFEntrada::CreaControles()
     BtnBusca = Boton(this, 112, 24, QStringLiteral("..."), Arial(16, true), Qt::white, 13, 5);
     BtnBusca->setObjectName(QStringLiteral("BtnBusca"));
     BtnBusca->setBotones(tira);
+    BtnBusca->setAccessibleName(QStringLiteral("Buscar"));
 
     Visor = talvori::Visor(this, "Visor", QRect(19, 72, 462, 113));
+    Visor->setAccessibleName(QStringLiteral("Datos del candidato"));
     lblNombre = Etiqueta(this, 28, 80, QStringLiteral("Nombre :"), Plata, Arial(13, true));
     lblNombre->setObjectName(QStringLiteral("lblNombre"));
     edtNombre = new QLineEdit(this);
@@ -231,6 +253,7 @@ void TFEntrada::CreaControles()
     edtNombre->setValidator(
         new FiltroDeCaracteres(CaracterRechazadoEnNombre, CaracterRechazadoAlInicioDeNombre, edtNombre));
     edtNombre->setEnabled(false);
+    edtNombre->setAccessibleName(NombreDeCaja(*lblNombre));
     lblCarrera = Etiqueta(this, 28, 130, QStringLiteral("Carrera :"), Plata, Arial(13, true));
     lblCarrera->setObjectName(QStringLiteral("lblCarrera"));
     cbCarrera = new QComboBox(this);
@@ -239,6 +262,7 @@ void TFEntrada::CreaControles()
     cbCarrera->setFont(Arial(13));
     cbCarrera->setItemDelegate(new FilaDeAltoFijo(AltoFilaCarrera, cbCarrera));
     cbCarrera->setEnabled(false);
+    NombraLista(*cbCarrera, *lblCarrera);
 
     // The shown record covers the registration controls, which appear when it is hidden.
     Visor->raise();
@@ -246,6 +270,9 @@ void TFEntrada::CreaControles()
     Visor1 = talvori::Visor(this, "Visor1", QRect(19, 352, 462, 104));
     Visor2 = talvori::Visor(this, "Visor2", QRect(18, 17, 463, 441));
     Visor2->hide();
+    VisorInst->setAccessibleName(QStringLiteral("Instrucciones"));
+    Visor1->setAccessibleName(QStringLiteral("Leyenda"));
+    Visor2->setAccessibleName(QStringLiteral("Ayuda"));
 
     lblContinuar = EtiquetaDeBoton(this, 184, QStringLiteral("Continuar"));
     lblContinuar->setObjectName(QStringLiteral("lblContinuar"));
@@ -255,12 +282,14 @@ void TFEntrada::CreaControles()
     // the Unicode ones are drawn centred so that they sit where those did.
     BtnInicia->setCentraTexto(true);
     BtnInicia->setBotones(tira);
+    NombraConEtiqueta(*BtnInicia, *lblContinuar);
     lblContinuar->hide();
     BtnInicia->hide();
     LblTutor = EtiquetaDeBoton(this, 224, QStringLiteral("Tutor"));
     LblTutor->setObjectName(QStringLiteral("LblTutor"));
     BtnTutor = Boton(this, 587, 209, QStringLiteral("?"), Arial(15, true), Aqua, 15, 11);
     BtnTutor->setObjectName(QStringLiteral("BtnTutor"));
+    NombraConEtiqueta(*BtnTutor, *LblTutor);
     LblTutor->hide();
     BtnTutor->hide();
     lblSalir = EtiquetaDeBoton(this, 260, QStringLiteral("Salir"));
@@ -268,6 +297,7 @@ void TFEntrada::CreaControles()
     BtnSalir = Boton(this, 587, 252, QString(QChar(0x2639)), Arial(24), Aqua, 13, 11);
     BtnSalir->setObjectName(QStringLiteral("BtnSalir"));
     BtnSalir->setCentraTexto(true);
+    NombraConEtiqueta(*BtnSalir, *lblSalir);
     // The three right-hand buttons share the continue button's pictures.
     BtnTutor->setBotones(BtnInicia->Botones());
     BtnSalir->setBotones(BtnInicia->Botones());
@@ -307,6 +337,8 @@ void TFEntrada::PonEtiquetas()
     lblNombre->adjustSize();
     lblCarrera->setText(Texto(c.EtiquetaCarrera));
     lblCarrera->adjustSize();
+    edtNombre->setAccessibleName(NombreDeCaja(*lblNombre));
+    NombraLista(*cbCarrera, *lblCarrera);
     lblContinuar->setText(Texto(c.EtiquetaContinuar));
     LblTutor->setText(Texto(c.EtiquetaTutor));
     lblSalir->setText(Texto(c.EtiquetaSalir));

@@ -24,6 +24,7 @@
 #include "ui/controls/AjustesVisor.h"
 #include "ui/controls/BotonMarca.h"
 #include "ui/controls/BotonRapido.h"
+#include "ui/controls/InstalaAccesibles.h"
 #include "ui/controls/MarcoMalla.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/TNmalla.h"
@@ -209,6 +210,7 @@ void TFExamen::CreaControles()
     AplicaAjustesVisor(*m_visor, PantallaVisor::Examen, "Visor");
     m_visor->setGeometry(27, 10, 310, 159);
     m_visor->PonCarpetaImagenes(m_datos.Configuracion.Carpetas.CarpetaDatos);
+    m_visor->setAccessibleName(QStringLiteral("Pregunta"));
 
     const std::array<int, 5> arribaVisor = {168, 238, 302, 365, 430};
     const std::array<int, 5> altoVisor = {70, 65, 64, 66, 35};
@@ -218,6 +220,7 @@ void TFExamen::CreaControles()
         m_vOpc[k]->setObjectName(QString::fromStdString(nombre));
         AplicaAjustesVisor(*m_vOpc[k], PantallaVisor::Examen, nombre);
         m_vOpc[k]->setGeometry(63, arribaVisor[k], 274, altoVisor[k]);
+        m_vOpc[k]->setAccessibleName(QStringLiteral("Opción %1").arg(QChar(static_cast<char16_t>(u'a' + k))));
     }
 
     QImage tira = Recurso("BOTONES_CIRCULARES");
@@ -229,9 +232,14 @@ void TFExamen::CreaControles()
                         Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("00:00:00"));
     m_lFicha = Etiqueta(m_panel, "LFicha", {512, 451, 99, 22}, LetraArial(13, true), Lima,
                         Qt::AlignRight | Qt::AlignTop, QStringLiteral("0000000000"));
+    // Read when a screen reader asks, never announced: the clock changes every second.
+    LeeAPedido(*m_lblSel, QStringLiteral("Pregunta mostrada"));
+    LeeAPedido(*m_lreloj, QStringLiteral("Tiempo transcurrido"));
+    LeeAPedido(*m_lFicha, QStringLiteral("Ficha"));
 
     m_malla = new TNmalla(m_panel);
     m_malla->setObjectName(QStringLiteral("Nmalla1"));
+    m_malla->setAccessibleName(QStringLiteral("Preguntas"));
     QFont letraMalla = QApplication::font();
     letraMalla.setPixelSize(11);
     m_malla->setFont(letraMalla);
@@ -279,6 +287,9 @@ void TFExamen::CreaAyudas()
                              Qt::yellow, 17);
     m_btnAudio = BotonCircular(m_panel, QStringLiteral("BtnAudio"), {448, 429}, tira, QStringLiteral("S"),
                                Qt::yellow, 15);
+    m_btnTexto->setAccessibleName(QStringLiteral("Texto"));
+    m_btnImg->setAccessibleName(QStringLiteral("Imagen"));
+    m_btnAudio->setAccessibleName(QStringLiteral("Sonido"));
     connect(m_btnTexto, &TBtnCool::MouseUp, this, &TFExamen::AlternaTexto);
     connect(m_btnImg, &TBtnCool::MouseUp, this, &TFExamen::AlternaImagen);
     connect(m_btnAudio, &TBtnCool::MouseUp, this, &TFExamen::TocaAudio);
@@ -288,6 +299,7 @@ void TFExamen::CreaAyudas()
     m_shape2 = Rectangulo(m_panel, "Shape2", {325, 13, 300, 395}, ColorMarco);
     m_imagenR = new QLabel(m_panel);
     m_imagenR->setObjectName(QStringLiteral("ImagenR"));
+    m_imagenR->setAccessibleName(QStringLiteral("Imagen de la pregunta"));
     m_imagenR->move(367, 13);
     m_imagenR->hide();
     m_shape3 = Rectangulo(m_panel, "Shape3", {368, 392, 257, 17}, ColorFranjaTexto);
@@ -297,6 +309,7 @@ void TFExamen::CreaAyudas()
     AplicaAjustesVisor(*m_visorTexto, PantallaVisor::Examen, "VisorTexto");
     m_visorTexto->setFocusPolicy(Qt::NoFocus);
     m_visorTexto->setGeometry(364, 9, 260, 383);
+    m_visorTexto->setAccessibleName(QStringLiteral("Texto de lectura"));
     m_visorTexto->hide();
     connect(m_visorTexto, &VisorHtml::MouseUp, this, &TFExamen::OcultaTexto);
 }
@@ -306,6 +319,8 @@ void TFExamen::CreaBotonesDeColor()
     const std::array<QRect, 4> lugares = {QRect(364, 392, 20, 19), QRect(384, 392, 22, 19),
                                           QRect(406, 392, 20, 19), QRect(426, 392, 22, 19)};
     const std::array<int, 4> tamanos = {17, 12, 17, 12};
+    const std::array<const char*, 4> nombres = {"Letra grande, fondo oscuro", "Letra chica, fondo oscuro",
+                                                "Letra grande, fondo claro", "Letra chica, fondo claro"};
     for (std::size_t k = 0; k < 4; ++k) {
         auto* boton = new QPushButton(QStringLiteral("A"), m_panel);
         boton->setObjectName(QStringLiteral("ColorTexto%1Btn").arg(k + 1));
@@ -313,6 +328,7 @@ void TFExamen::CreaBotonesDeColor()
         boton->setFont(LetraArial(tamanos[k], true));
         boton->setFocusPolicy(Qt::NoFocus);
         boton->setToolTip(Cp1252AQString(Utf8ACp1252("Cambiar el color y tamaño del texto")));
+        boton->setAccessibleName(QString::fromLatin1(nombres[k]));
         const QColor cara = k >= 2 ? GrisClaroBoton : QApplication::palette().color(QPalette::Button);
         boton->setStyleSheet(
             QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px outset "
@@ -329,8 +345,10 @@ void TFExamen::CreaBotonesDeNavegacion()
 {
     m_pregAntBtn = BotonDeAccion(m_panel, "PregAntBtn", {16, 480, 161, 25},
                                  QStringLiteral("< Pregunta anterior"), Qt::yellow, Qt::black);
+    m_pregAntBtn->setAccessibleName(QStringLiteral("Pregunta anterior"));
     m_pregSigBtn = BotonDeAccion(m_panel, "PregSigBtn", {184, 480, 161, 25},
                                  QStringLiteral("Siguiente pregunta >"), Qt::yellow, Qt::black);
+    m_pregSigBtn->setAccessibleName(QStringLiteral("Siguiente pregunta"));
     m_salirExamenBtn = BotonDeAccion(m_panel, "SalirExamenBtn", {360, 480, 273, 25},
                                      QStringLiteral("Salir del demo"), Qt::red, Qt::white);
     connect(m_pregAntBtn, &BotonRapido::clicked, this, &TFExamen::PregAntBtnClick);
@@ -343,12 +361,14 @@ void TFExamen::CreaBotonesDeNavegacion()
     m_btnCool1->setBotones(chicos);
     m_btnCool1->setGeometry(621, 1, 16, 16);
     m_btnCool1->setToolTip(QStringLiteral("Salir del examen"));
+    m_btnCool1->setAccessibleName(QStringLiteral("Salir del examen"));
     m_btnCool1->hide();
     connect(m_btnCool1, &TBtnCool::MouseUp, this, &TFExamen::SalirExamenBtnClick);
     m_btnCool2 = new TBtnCool(m_panel);
     m_btnCool2->setObjectName(QStringLiteral("BtnCool2"));
     m_btnCool2->setBotones(chicos);
     m_btnCool2->setGeometry(621, 421, 16, 16);
+    m_btnCool2->setAccessibleName(QStringLiteral("Ayuda del examen"));
     m_btnCool2->hide();
     connect(m_btnCool2, &TBtnCool::Click, this, &TFExamen::BtnCool2Click);
 }
@@ -482,6 +502,39 @@ void TFExamen::Nmalla1SelCelda(int Numero, int)
         m_btnMarca->setChecked(m_marcas.Marcada(Numero));
     }
     AbreAyudas(contenido.Reactivo, Numero);
+    AnunciaPosicion(Numero);
+}
+
+// A screen reader moves to the question just shown and reads it; the keyboard stays with the
+// window. Each option button is named by its letter and text, as the candidate sees them side by side.
+void TFExamen::AnunciaPosicion(int Numero)
+{
+    m_visor->setAccessibleName(QStringLiteral("Pregunta %1").arg(Numero));
+    for (std::size_t k = 0; k < 5; ++k) {
+        const QString letra(QChar(static_cast<char16_t>(u'a' + k)));
+        const QString texto = m_vOpc[k]->document()->toPlainText().simplified();
+        m_nOpc[k]->setAccessibleName(texto.isEmpty() ? letra : letra + QStringLiteral(": ") + texto);
+    }
+    NombraBotonSonido();
+    AnunciaFoco(*m_visor);
+}
+
+// A screen reader hears the answer just given: it moves to the option, now checked.
+void TFExamen::AnunciaRespuesta(int opcion)
+{
+    AnunciaFoco(*m_nOpc[static_cast<std::size_t>(opcion - 1)]);
+}
+
+void TFExamen::NombraBotonSonido()
+{
+    if (!m_btnAudio->isEnabled()) {
+        m_btnAudio->setAccessibleName(QStringLiteral("Sonido"));
+        return;
+    }
+    const int quedan =
+        std::max(0, m_datos.Configuracion.MaxVisitas - m_malla->Visitas(m_malla->CeldaActual()));
+    m_btnAudio->setAccessibleName(quedan == 1 ? QStringLiteral("Sonido, queda 1")
+                                              : QStringLiteral("Sonido, quedan %1").arg(quedan));
 }
 
 // The review's look of a position: the right option on green and, when the candidate chose
@@ -556,6 +609,7 @@ void TFExamen::NOpc1MouseUp(int tag)
     if (cambia) {
         CambioRespuesta();
     }
+    AnunciaRespuesta(tag);
 }
 
 void TFExamen::CambioRespuesta()
@@ -794,6 +848,7 @@ bool TFExamen::FormKeyPress(const QString& texto)
         if (cambia) {
             CambioRespuesta();
         }
+        AnunciaRespuesta(tecla.Opcion);
         return true;
     }
     case AccionTecla::Marca:
@@ -1173,6 +1228,7 @@ void TFExamen::TocaAudio()
     try {
         m_control->Toca();
         m_malla->SumaVisita(celda);
+        NombraBotonSonido();
     } catch (const ErrorTalvori&) {
         MuestraMensaje(TipoMensaje::Simple, AvisoAudio);
     }

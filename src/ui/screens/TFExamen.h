@@ -159,6 +159,9 @@ private:
     void ProgramaAviso(const QString& texto);
     void QuitaAviso();
     void PonCaptionOpcion(int k, bool seleccionada);
+    void AnunciaPosicion(int Numero);
+    void AnunciaRespuesta(int opcion);
+    void NombraBotonSonido();
     int PosicionMostrada() const;
     void CambioRespuesta();
     void MuestraRevision(int Numero);

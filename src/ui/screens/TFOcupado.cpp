@@ -14,6 +14,8 @@ TFOcupado::TFOcupado(QWidget* parent) : QDialog(parent)
     // A dialog frame without title-bar buttons; the caption is three blanks.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("   "));
+    // Its caption says nothing: a screen reader names it by its message.
+    setAccessibleName(QStringLiteral("Espera un momento por favor"));
     setFixedSize(159, 64);
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         move(pantalla->availableGeometry().center() - rect().center());
@@ -29,6 +31,7 @@ TFOcupado::TFOcupado(QWidget* parent) : QDialog(parent)
     Animate1 = new AnimacionBusqueda(this);
     Animate1->setObjectName(QStringLiteral("Animate1"));
     Animate1->setGeometry(40, 24, 80, 50);
+    Animate1->setAccessibleName(QStringLiteral("Buscando"));
 }
 
 } // namespace talvori

@@ -60,6 +60,8 @@ void TFResult::CreaControles()
     Image1->setGeometry(0, 0, Ancho, Alto);
     VisorResult = CreaVisor(this, "VisorResult", QRect(19, 20, 502, 382));
     VisorLeyenda = CreaVisor(this, "VisorLeyenda", QRect(19, 402, 381, 39));
+    VisorResult->setAccessibleName(QStringLiteral("Informe de resultados"));
+    VisorLeyenda->setAccessibleName(QStringLiteral("Leyenda"));
 
     SalirExamenBtn = new BotonRapido(this);
     SalirExamenBtn->setObjectName(QStringLiteral("SalirExamenBtn"));

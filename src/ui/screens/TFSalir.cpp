@@ -47,6 +47,9 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
     setObjectName(QStringLiteral("FSalir"));
     setModal(true);
     setFixedSize(Ancho, Alto);
+    // The title and the question are drawn in the picture: a screen reader reads them from here.
+    setAccessibleName(QStringLiteral("Aviso"));
+    setAccessibleDescription(QStringLiteral("¿Seguro(a) de querer salir del examen?"));
 
     m_co = new FondoConForma(this);
     m_co->setObjectName(QStringLiteral("co"));
@@ -63,6 +66,7 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, fondo.isNull() ? QColor(81, 96, 115) : fondo.pixelColor(8, Alto - 8));
     setPalette(paleta);
+    m_co->setAccessibleName(QStringLiteral("¿Seguro(a) de querer salir del examen?"));
 
     const QImage& tira = examen.NOpc1().Botones();
     m_btnTexto = BotonRespuesta(this, "BtnTexto", 99, tira, QStringLiteral("Si"));

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QAccessibleTableCellInterface>
+#include <QPointer>
+
+namespace talvori {
+
+class TNmalla;
+
+// One cell of the question grid as a screen reader finds it, read from the grid every time it is
+// asked: "Pregunta 12, contestada", "sin contestar" or "no lo sé" (the value 5, the cell with the
+// red bar), with ", actual" for the current cell and ", bloqueada" for a cell taken over from an
+// earlier exam; a cell after the positions in use is "Sin pregunta". Its press action chooses it
+// as a click does.
+class AccesibleCeldaMalla final : public QAccessibleInterface,
+                                  public QAccessibleTableCellInterface,
+                                  public QAccessibleActionInterface
+{
+public:
+    AccesibleCeldaMalla(TNmalla* malla, int numero);
+
+    TNmalla* Malla() const { return m_malla; }
+    int Numero() const { return m_numero; }
+    // The name a cell is read by, from the grid's state.
+    static QString Nombre(const TNmalla& malla, int numero);
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override;
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text tipo) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+
+    // Table cell.
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override;
+    int rowIndex() const override;
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    // Actions.
+    QStringList actionNames() const override;
+    void doAction(const QString& accion) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    bool PuedeElegirse() const;
+    QRect RectanguloLocal() const;
+
+    QPointer<TNmalla> m_malla;
+    int m_numero;
+};
+
+} // namespace talvori

@@ -1,0 +1,97 @@
+#include "ui/controls/InstalaAccesibles.h"
+
+#include "ui/controls/AccesibleEtiquetaAPedido.h"
+#include "ui/controls/AccesibleTBtnCool.h"
+#include "ui/controls/AccesibleTNmalla.h"
+#include "ui/controls/AccesibleVisorHtml.h"
+#include "ui/controls/AnimacionBusqueda.h"
+#include "ui/controls/TBtnCool.h"
+#include "ui/controls/TNmalla.h"
+#include "ui/controls/VisorHtml.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+
+namespace talvori {
+
+namespace {
+
+constexpr const char* PropiedadEtiqueta = "talvoriEtiqueta";
+
+QPointer<QWidget>& FocoAccesible()
+{
+    static QPointer<QWidget> foco;
+    return foco;
+}
+
+// Qt asks with the class names of the object, the most derived first.
+QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto)
+{
+    if (clase == QLatin1String(TBtnCool::staticMetaObject.className())) {
+        return new AccesibleTBtnCool(static_cast<TBtnCool*>(objeto));
+    }
+    if (clase == QLatin1String(TNmalla::staticMetaObject.className())) {
+        return new AccesibleTNmalla(static_cast<TNmalla*>(objeto));
+    }
+    if (clase == QLatin1String(VisorHtml::staticMetaObject.className())) {
+        return new AccesibleVisorHtml(static_cast<VisorHtml*>(objeto));
+    }
+    if (clase == QLatin1String(AnimacionBusqueda::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Animation);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstalaAccesibles()
+{
+    static bool instalada = false;
+    if (!instalada) {
+        QAccessible::installFactory(Fabrica);
+        instalada = true;
+    }
+}
+
+void AnunciaFoco(QWidget& control)
+{
+    FocoAccesible() = &control;
+    QAccessibleEvent evento(&control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&evento);
+}
+
+bool TieneFocoAccesible(const QWidget& control)
+{
+    return FocoAccesible() == &control && control.isVisible();
+}
+
+void NombraConEtiqueta(QWidget& control, QLabel& etiqueta)
+{
+    InstalaAccesibles();
+    control.setProperty(PropiedadEtiqueta, QVariant::fromValue(static_cast<QObject*>(&etiqueta)));
+}
+
+QString NombreDeEtiqueta(const QWidget& control)
+{
+    const auto* etiqueta = qobject_cast<const QLabel*>(control.property(PropiedadEtiqueta).value<QObject*>());
+    return etiqueta ? etiqueta->text() : QString();
+}
+
+void LeeAPedido(QLabel& etiqueta, const QString& nombre)
+{
+    etiqueta.setAccessibleName(nombre);
+    // Qt's own factory answers for every QLabel before ours is asked, so the label's interface is
+    // put in Qt's cache by hand, in place of the plain one Qt may have made already.
+    QAccessibleInterface* hecha = QAccessible::queryAccessibleInterface(&etiqueta);
+    if (dynamic_cast<AccesibleEtiquetaAPedido*>(hecha) != nullptr) {
+        return;
+    }
+    if (hecha != nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hecha));
+    }
+    QAccessible::registerAccessibleInterface(new AccesibleEtiquetaAPedido(&etiqueta));
+}
+
+} // namespace talvori

@@ -1,0 +1,33 @@
+#pragma once
+
+class QLabel;
+class QString;
+class QWidget;
+
+namespace talvori {
+
+// Makes the program's own controls known to screen readers (Qt's accessibility, AT-SPI on Linux):
+// the picture button, the question grid and its cells, the HTML viewer and its tables, the busy
+// screen's animation, and the labels read on demand. Every such control calls it when it is made, so that no
+// reader ever meets one before it; later calls do nothing.
+void InstalaAccesibles();
+
+// Names a control by a label beside it, as it reads at the moment a screen reader asks: the
+// entry screen's round buttons are named by the captions beside them, which change with the state
+// of the screen and come from the settings. A name the control was given itself comes first.
+void NombraConEtiqueta(QWidget& control, QLabel& etiqueta);
+// The name NombraConEtiqueta gave the control, as it reads now; empty when it has none.
+QString NombreDeEtiqueta(const QWidget& control);
+
+// Moves a screen reader to the control, without taking the keyboard focus from where it is: the
+// reader reads it as the focused object (the question just shown, the option just answered) until
+// it moves on to another.
+void AnunciaFoco(QWidget& control);
+// The control AnunciaFoco moved the reader to last, while it is the one.
+bool TieneFocoAccesible(const QWidget& control);
+
+// Marks a label whose text changes by itself (the clock, the position shown) to be read when a
+// screen reader asks, as "nombre: <its text>", and never announced when its text changes.
+void LeeAPedido(QLabel& etiqueta, const QString& nombre);
+
+} // namespace talvori

@@ -1,0 +1,373 @@
+// What a screen reader finds in the controls that paint themselves, walked through Qt's
+// accessibility as the AT-SPI bridge walks it.
+#include "core/datafiles/Cp1252.h"
+#include "ui/controls/AnimacionBusqueda.h"
+#include "ui/controls/BotonRapido.h"
+#include "ui/controls/InstalaAccesibles.h"
+#include "ui/controls/TBtnCool.h"
+#include "ui/controls/TNmalla.h"
+#include "ui/controls/VisorHtml.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTableCellInterface>
+#include <QAccessibleTableInterface>
+#include <QAccessibleTextInterface>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace talvori;
+
+namespace {
+
+QAccessibleInterface* Accesible(QObject* objeto)
+{
+    return QAccessible::queryAccessibleInterface(objeto);
+}
+
+bool Pulsa(QAccessibleInterface* interfaz)
+{
+    QAccessibleActionInterface* acciones = interfaz->actionInterface();
+    if (acciones == nullptr || !acciones->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        return false;
+    }
+    acciones->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents(); // the click comes after the reader's request is answered
+    return true;
+}
+
+class AccesiblesPrueba : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_ventana.resize(640, 480);
+        m_ventana.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_ventana));
+    }
+
+    QWidget m_ventana;
+};
+
+// --- The picture button ----------------------------------------------------------------------
+
+TEST_F(AccesiblesPrueba, ElBotonSeLlamaPorSuNombreOSuEtiquetaOSuCaption)
+{
+    auto* boton = new TBtnCool(&m_ventana);
+    boton->setCaption(QStringLiteral("..."));
+    boton->show();
+    QAccessibleInterface* interfaz = Accesible(boton);
+    ASSERT_NE(interfaz, nullptr);
+    EXPECT_EQ(interfaz->role(), QAccessible::Button);
+    EXPECT_EQ(interfaz->text(QAccessible::Name), QStringLiteral("..."));
+
+    // A label beside it names it as the label reads now.
+    auto* etiqueta = new QLabel(QStringLiteral("Continuar"), &m_ventana);
+    NombraConEtiqueta(*boton, *etiqueta);
+    EXPECT_EQ(interfaz->text(QAccessible::Name), QStringLiteral("Continuar"));
+    etiqueta->setText(QStringLiteral("Registrar"));
+    EXPECT_EQ(interfaz->text(QAccessible::Name), QStringLiteral("Registrar"));
+
+    // A name of its own comes first.
+    boton->setAccessibleName(QStringLiteral("Buscar"));
+    EXPECT_EQ(interfaz->text(QAccessible::Name), QStringLiteral("Buscar"));
+}
+
+TEST_F(AccesiblesPrueba, LaOpcionEsUnBotonDeRadioMarcadoMientrasEstaSeleccionado)
+{
+    auto* opcion = new TBtnCool(&m_ventana);
+    opcion->setCaption(QStringLiteral("c"));
+    opcion->setSelectable(true);
+    opcion->show();
+    QAccessibleInterface* interfaz = Accesible(opcion);
+    EXPECT_EQ(interfaz->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(interfaz->state().checkable);
+    EXPECT_FALSE(interfaz->state().checked);
+
+    opcion->setSelected(true);
+    EXPECT_TRUE(interfaz->state().checked);
+
+    opcion->setEnabled(false);
+    EXPECT_TRUE(interfaz->state().disabled);
+    EXPECT_TRUE(interfaz->state().checked);
+}
+
+TEST_F(AccesiblesPrueba, LaAccionPulsarEsUnClicIzquierdoYUnBotonDeshabilitadoNoLaTiene)
+{
+    auto* opcion = new TBtnCool(&m_ventana);
+    opcion->setSelectable(true);
+    opcion->show();
+    QSignalSpy sueltas(opcion, &TBtnCool::MouseUp);
+    QSignalSpy clics(opcion, &TBtnCool::Click);
+    QAccessibleInterface* interfaz = Accesible(opcion);
+
+    ASSERT_TRUE(Pulsa(interfaz));
+    ASSERT_EQ(sueltas.count(), 1);
+    EXPECT_EQ(sueltas.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(clics.count(), 1);
+    EXPECT_TRUE(opcion->Selected());
+    EXPECT_TRUE(interfaz->state().checked);
+
+    opcion->setEnabled(false);
+    EXPECT_FALSE(Pulsa(interfaz));
+    interfaz->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sueltas.count(), 1);
+}
+
+TEST_F(AccesiblesPrueba, ElBotonRapidoEsUnBotonConSuCaptionYSuAccion)
+{
+    // A QAbstractButton: Qt's own button interface reads it; nothing of ours is needed.
+    auto* boton = new BotonRapido(&m_ventana);
+    boton->setText(QStringLiteral("Cerrar"));
+    boton->show();
+    QSignalSpy clics(boton, &BotonRapido::clicked);
+    QAccessibleInterface* interfaz = Accesible(boton);
+    EXPECT_EQ(interfaz->role(), QAccessible::Button);
+    EXPECT_EQ(interfaz->text(QAccessible::Name), QStringLiteral("Cerrar"));
+    ASSERT_TRUE(Pulsa(interfaz));
+    EXPECT_TRUE(clics.wait(1000));
+}
+
+TEST_F(AccesiblesPrueba, LaAnimacionDeBusquedaEsUnaAnimacionConNombre)
+{
+    auto* animacion = new AnimacionBusqueda(&m_ventana);
+    animacion->setAccessibleName(QStringLiteral("Buscando"));
+    QAccessibleInterface* interfaz = Accesible(animacion);
+    EXPECT_EQ(interfaz->role(), QAccessible::Animation);
+    EXPECT_EQ(interfaz->text(QAccessible::Name), QStringLiteral("Buscando"));
+}
+
+// --- The question grid -----------------------------------------------------------------------
+
+class MallaAccesiblePrueba : public AccesiblesPrueba
+{
+protected:
+    void SetUp() override
+    {
+        AccesiblesPrueba::SetUp();
+        m_malla = new TNmalla(&m_ventana);
+        m_malla->setNoBotones(20);
+        m_malla->setHabilitados(17);
+        m_malla->show();
+        m_malla->grab(); // the grid takes clicks only after its first full paint
+        m_tabla = Accesible(m_malla);
+        ASSERT_NE(m_tabla, nullptr);
+    }
+
+    QString Celda(int n) const { return m_tabla->child(n - 1)->text(QAccessible::Name); }
+
+    TNmalla* m_malla = nullptr;
+    QAccessibleInterface* m_tabla = nullptr;
+};
+
+TEST_F(MallaAccesiblePrueba, EsUnaTablaDeFilasCompletasConUnaCeldaPorPosicion)
+{
+    EXPECT_EQ(m_tabla->role(), QAccessible::Table);
+    QAccessibleTableInterface* tabla = m_tabla->tableInterface();
+    ASSERT_NE(tabla, nullptr);
+    EXPECT_EQ(tabla->columnCount(), 10);
+    EXPECT_EQ(tabla->rowCount(), 2);
+    EXPECT_EQ(m_tabla->childCount(), 20);
+
+    QAccessibleInterface* celda = tabla->cellAt(1, 2);
+    ASSERT_NE(celda, nullptr);
+    EXPECT_EQ(celda->role(), QAccessible::Cell);
+    EXPECT_EQ(celda->text(QAccessible::Name), QStringLiteral("Pregunta 13, sin contestar"));
+    EXPECT_EQ(m_tabla->indexOfChild(celda), 12);
+    EXPECT_EQ(celda->parent(), m_tabla);
+    EXPECT_EQ(celda->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(celda->tableCellInterface()->columnIndex(), 2);
+    // Asked twice, the reader meets the same cell.
+    EXPECT_EQ(tabla->cellAt(1, 2), celda);
+    // Its place on screen is the cell's, so that a reader can point at it.
+    const QPoint centro = celda->rect().center();
+    EXPECT_EQ(m_tabla->childAt(centro.x(), centro.y()), celda);
+
+    // A grid of another size is read at its new size.
+    m_malla->setNoBotones(30);
+    EXPECT_EQ(m_tabla->childCount(), 30);
+    EXPECT_EQ(tabla->rowCount(), 3);
+    m_malla->setNoBotones(10);
+    EXPECT_FALSE(celda->isValid());
+    EXPECT_EQ(m_tabla->childCount(), 10);
+}
+
+struct CasoCelda
+{
+    const char* nombre;
+    std::function<void(TNmalla&)> prepara;
+    int celda;
+    const char* leida;
+};
+
+class NombreDeCeldaPrueba : public MallaAccesiblePrueba, public testing::WithParamInterface<CasoCelda>
+{};
+
+TEST_P(NombreDeCeldaPrueba, SeLeeSuEstado)
+{
+    GetParam().prepara(*m_malla);
+    EXPECT_EQ(Celda(GetParam().celda), QString::fromUtf8(GetParam().leida));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estados, NombreDeCeldaPrueba,
+    testing::Values(
+        CasoCelda{"SinContestar", [](TNmalla&) {}, 4, "Pregunta 4, sin contestar"},
+        CasoCelda{"Contestada", [](TNmalla& m) { m.PonValor(4, 2); }, 4, "Pregunta 4, contestada"},
+        CasoCelda{"DosCifrasCuentaComoContestada", [](TNmalla& m) { m.PonValor(4, 15); }, 4,
+                  "Pregunta 4, contestada"},
+        CasoCelda{"CincoEsNoLoSe", [](TNmalla& m) { m.PonValor(4, 5); }, 4, "Pregunta 4, no lo sé"},
+        CasoCelda{"Actual", [](TNmalla& m) { m.MueveConTecla(Qt::Key_Right); }, 1,
+                  "Pregunta 1, sin contestar, actual"},
+        CasoCelda{"Bloqueada",
+                  [](TNmalla& m) {
+                      m.PonValor(4, 3);
+                      m.Habilita(4, false);
+                  },
+                  4, "Pregunta 4, contestada, bloqueada"},
+        CasoCelda{"DespuesDeLasUsadas", [](TNmalla&) {}, 18, "Sin pregunta"}),
+    [](const testing::TestParamInfo<CasoCelda>& info) { return std::string(info.param.nombre); });
+
+TEST_F(MallaAccesiblePrueba, LaAccionDeUnaCeldaLaEligeComoUnClic)
+{
+    QSignalSpy elegidas(m_malla, &TNmalla::OnSelCelda);
+    ASSERT_TRUE(Pulsa(m_tabla->child(6)));
+    ASSERT_EQ(elegidas.count(), 1);
+    EXPECT_EQ(elegidas.at(0).at(0).toInt(), 7);
+    EXPECT_EQ(m_malla->CeldaActual(), 7);
+    EXPECT_TRUE(m_tabla->child(6)->state().selected);
+    EXPECT_EQ(m_tabla->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{m_tabla->child(6)});
+
+    // Cells that cannot be chosen have no action and are disabled.
+    m_malla->Habilita(3, false);
+    for (const int n : {3, 18}) {
+        QAccessibleInterface* celda = m_tabla->child(n - 1);
+        EXPECT_TRUE(celda->state().disabled) << n;
+        EXPECT_FALSE(Pulsa(celda)) << n;
+    }
+    EXPECT_EQ(elegidas.count(), 1);
+}
+
+TEST_F(MallaAccesiblePrueba, LaCeldaActualSeMueveConLasFlechasYUnCambioDeColumnasSeLee)
+{
+    m_malla->MueveConTecla(Qt::Key_Right); // none current: cell 1
+    m_malla->MueveConTecla(Qt::Key_Right);
+    EXPECT_EQ(Celda(1), QStringLiteral("Pregunta 1, sin contestar"));
+    EXPECT_EQ(Celda(2), QStringLiteral("Pregunta 2, sin contestar, actual"));
+    EXPECT_FALSE(m_tabla->child(0)->state().selected);
+    EXPECT_TRUE(m_tabla->child(1)->state().selected);
+
+    // A property change rebuilds the whole grid: no current cell, and the new shape.
+    m_malla->setColumnas(5);
+    EXPECT_EQ(m_tabla->tableInterface()->columnCount(), 5);
+    EXPECT_EQ(m_tabla->tableInterface()->rowCount(), 4);
+    EXPECT_EQ(Celda(2), QStringLiteral("Pregunta 2, sin contestar"));
+    EXPECT_TRUE(m_tabla->tableInterface()->selectedCells().isEmpty());
+}
+
+// --- The HTML viewer -------------------------------------------------------------------------
+
+TEST_F(AccesiblesPrueba, ElVisorSeLeeComoTextoYUnoSinNombreSeLlamaPorSuTexto)
+{
+    auto* visor = new VisorHtml(&m_ventana);
+    visor->show();
+    visor->LoadFromLines({Utf8ACp1252("<B>¿Cuánto es</B> 2 + 3?"), Utf8ACp1252("<BR>Elige una opción.")});
+    QAccessibleInterface* interfaz = Accesible(visor);
+    EXPECT_EQ(interfaz->role(), QAccessible::StaticText);
+    EXPECT_TRUE(interfaz->state().readOnly);
+    const QString texto = QString::fromUtf8("¿Cuánto es 2 + 3? \nElige una opción.");
+    EXPECT_EQ(interfaz->text(QAccessible::Name), texto.simplified());
+
+    visor->setAccessibleName(QStringLiteral("Pregunta 3"));
+    EXPECT_EQ(interfaz->text(QAccessible::Name), QStringLiteral("Pregunta 3"));
+    EXPECT_EQ(interfaz->text(QAccessible::Description), texto.simplified());
+
+    QAccessibleTextInterface* lectura = interfaz->textInterface();
+    ASSERT_NE(lectura, nullptr);
+    EXPECT_EQ(lectura->text(0, lectura->characterCount()), texto);
+    int inicio = 0;
+    int fin = 0;
+    EXPECT_EQ(lectura->textAtOffset(2, QAccessible::WordBoundary, &inicio, &fin),
+              QString::fromUtf8("¿Cuánto"));
+    EXPECT_EQ(inicio, 0);
+    EXPECT_EQ(fin, 7);
+    EXPECT_EQ(lectura->textAfterOffset(2, QAccessible::WordBoundary, &inicio, &fin), QStringLiteral("es"));
+    EXPECT_EQ(inicio, 8);
+    EXPECT_EQ(lectura->textBeforeOffset(9, QAccessible::WordBoundary, &inicio, &fin),
+              QString::fromUtf8("¿Cuánto"));
+    EXPECT_EQ(lectura->textAtOffset(25, QAccessible::LineBoundary, &inicio, &fin),
+              QString::fromUtf8("Elige una opción."));
+    EXPECT_TRUE(lectura->textBeforeOffset(25, QAccessible::LineBoundary, &inicio, &fin)
+                    .startsWith(QString::fromUtf8("¿Cuánto es 2 + 3?")));
+    EXPECT_TRUE(lectura->textAfterOffset(25, QAccessible::LineBoundary, &inicio, &fin).isEmpty());
+    EXPECT_EQ(inicio, -1);
+    // No viewer has tables here, and its scroll bars are not offered.
+    EXPECT_EQ(interfaz->childCount(), 0);
+}
+
+TEST_F(AccesiblesPrueba, LasTablasDelDocumentoSeLeenCeldaPorCelda)
+{
+    auto* visor = new VisorHtml(&m_ventana);
+    visor->setAccessibleName(QStringLiteral("Informe de resultados"));
+    visor->show();
+    // As the score report writes them: cells before the first row, a row closed by the next TR.
+    visor->LoadFromLines({"<TABLE BORDER>",
+                          "<TD><B>SECCI&Oacute;N</TD><TD><B>ACIERTOS</TD><TD><B>ERRORES</TD><TR></B>",
+                          "<TD>Lectura </TD> <TD ALIGN=RIGHT>7</TD><TD ALIGN=RIGHT>2</TD><TR>",
+                          "<TD>TOTALES</TD><TD ALIGN=RIGHT>7</TD><TD ALIGN=RIGHT>2</TD>", "</TABLE>",
+                          "<CENTER><TABLE BORDER><TD> PUNTUACI&Oacute;N : </TD><TD>512</TD></TABLE>"});
+    QAccessibleInterface* interfaz = Accesible(visor);
+    ASSERT_EQ(interfaz->childCount(), 2);
+    QAccessibleInterface* secciones = interfaz->child(0);
+    EXPECT_EQ(secciones->role(), QAccessible::Table);
+    EXPECT_EQ(secciones->text(QAccessible::Name), QString::fromUtf8("SECCIÓN, ACIERTOS, ERRORES"));
+    EXPECT_EQ(secciones->parent(), interfaz);
+    EXPECT_EQ(interfaz->indexOfChild(secciones), 0);
+    QAccessibleTableInterface* tabla = secciones->tableInterface();
+    ASSERT_EQ(tabla->rowCount(), 3);
+    ASSERT_EQ(tabla->columnCount(), 3);
+    const char* const esperadas[3][3] = {
+        {"SECCIÓN", "ACIERTOS", "ERRORES"}, {"Lectura", "7", "2"}, {"TOTALES", "7", "2"}};
+    for (int fila = 0; fila < 3; ++fila) {
+        for (int columna = 0; columna < 3; ++columna) {
+            QAccessibleInterface* celda = tabla->cellAt(fila, columna);
+            ASSERT_NE(celda, nullptr);
+            EXPECT_EQ(celda->role(), QAccessible::Cell);
+            EXPECT_EQ(celda->text(QAccessible::Name), QString::fromUtf8(esperadas[fila][columna]))
+                << fila << "," << columna;
+            EXPECT_EQ(secciones->indexOfChild(celda), fila * 3 + columna);
+        }
+    }
+    QAccessibleTableInterface* puntuacion = interfaz->child(1)->tableInterface();
+    EXPECT_EQ(puntuacion->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("512"));
+
+    // Another document: the tables are read as it is now.
+    QAccessibleInterface* celda = tabla->cellAt(2, 1);
+    visor->LoadFromText("Sin tablas");
+    EXPECT_EQ(interfaz->childCount(), 0);
+    EXPECT_FALSE(celda->isValid());
+    EXPECT_FALSE(secciones->isValid());
+}
+
+// --- Labels read on demand -------------------------------------------------------------------
+
+TEST_F(AccesiblesPrueba, ElRelojSeLeeAPedidoConSuNombreYSuHora)
+{
+    auto* reloj = new QLabel(QStringLiteral("00:00:00"), &m_ventana);
+    reloj->show();
+    LeeAPedido(*reloj, QStringLiteral("Tiempo transcurrido"));
+    QAccessibleInterface* interfaz = Accesible(reloj);
+    EXPECT_EQ(interfaz->role(), QAccessible::StaticText);
+
+    reloj->setText(QStringLiteral("00:00:01"));
+    reloj->setText(QStringLiteral("00:00:02"));
+    EXPECT_EQ(interfaz->text(QAccessible::Name), QStringLiteral("Tiempo transcurrido: 00:00:02"));
+    ASSERT_NE(interfaz->textInterface(), nullptr);
+    EXPECT_EQ(interfaz->textInterface()->text(0, -1), QStringLiteral("00:00:02"));
+}
+
+} // namespace
