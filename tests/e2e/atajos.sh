@@ -64,8 +64,8 @@ solo_ventana "$EXAMEN"
 
 paso "salir: Escape y Si; la pantalla de resultados"
 xdotool key Escape
-espera_ventana "" 279 92 10
-clic "$VENTANA" 120 69 # Si
+espera_ventana "" 279 0 10
+clic "$VENTANA" 120 $((VH - 23)) # Si, under the question and any second line
 espera_ventana "" 540 460 20
 RESULTADOS=$VENTANA
 titulo_exacto "$RESULTADOS" "Resultados"

@@ -159,7 +159,7 @@ lee oye object:property-change:accessible-name "table cell" "Pregunta 3, sin con
 
 paso "salir: Escape, el aviso, Si por su acción"
 xdotool key Escape
-espera_ventana "" 279 92 10
+espera_ventana "" 279 0 10
 lee espera dialog Aviso
 [ "$(campo 4)" = "¿Seguro(a) de querer salir del examen?" ] || falla "el aviso no se lee: $LEIDO"
 lee espera "push button" "No"

@@ -30,6 +30,9 @@ QString AccesibleCeldaMalla::Nombre(const TNmalla& malla, int numero)
     } else {
         nombre += QStringLiteral("sin contestar");
     }
+    if (malla.Marcada(numero)) {
+        nombre += QStringLiteral(", marcada");
+    }
     if (malla.Activas()[k] != "1") {
         nombre += QStringLiteral(", bloqueada");
     }

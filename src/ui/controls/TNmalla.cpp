@@ -402,6 +402,7 @@ void TNmalla::PonMarca(int n, bool marcada)
     if (isVisible()) {
         RedibujaCelda(n);
     }
+    AvisaCambioDeCelda(n);
 }
 
 bool TNmalla::Marcada(int n) const

@@ -229,6 +229,18 @@ INSTANTIATE_TEST_SUITE_P(
                       m.Habilita(4, false);
                   },
                   4, "Pregunta 4, contestada, bloqueada"},
+        CasoCelda{"Marcada",
+                  [](TNmalla& m) {
+                      m.PonValor(4, 2);
+                      m.PonMarca(4, true);
+                  },
+                  4, "Pregunta 4, contestada, marcada"},
+        CasoCelda{"MarcaQuitada",
+                  [](TNmalla& m) {
+                      m.PonMarca(4, true);
+                      m.PonMarca(4, false);
+                  },
+                  4, "Pregunta 4, sin contestar"},
         CasoCelda{"DespuesDeLasUsadas", [](TNmalla&) {}, 18, "Sin pregunta"}),
     [](const testing::TestParamInfo<CasoCelda>& info) { return std::string(info.param.nombre); });
 
