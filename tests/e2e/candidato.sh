@@ -43,6 +43,7 @@ paso "continuar: el examen"
 clic "$ENTRADA" 609 192 # Continuar
 espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
 EXAMEN=$VENTANA
+pantalla_completa "$EXAMEN"
 panel_examen
 sleep 1
 captura examen-abierto
@@ -116,10 +117,12 @@ paso "salir: Escape y Si"
 xdotool key Escape
 espera_ventana "" "$(px 279)" 0 10
 SALIR=$VENTANA
+pertenece_a "$SALIR" "$EXAMEN"
 captura confirmacion
 clic "$SALIR" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
 espera_ventana "" "$(px 540)" "$(px 460)" 20
 RESULTADOS=$VENTANA
+pertenece_a "$RESULTADOS" "$EXAMEN"
 sleep 1
 captura resultados
 clic "$RESULTADOS" 469 433 # Cerrar

@@ -123,6 +123,22 @@ solo_ventana() {
     [ -z "$otras" ] || falla "ventanas inesperadas sobre la pantalla: $otras"
 }
 
+# pantalla_completa VENTANA: the window asked the window system for the full-screen state, which a
+# desktop honours by putting it over its panels.
+pantalla_completa() {
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
+        falla "la ventana $1 no pidió la pantalla completa: $(xprop -id "$1" _NET_WM_STATE)"
+}
+
+# pertenece_a VENTANA DUENA: the window is transient for DUENA, so a window manager keeps it over
+# DUENA and gives it no task-bar entry of its own.
+pertenece_a() {
+    local duena
+    duena=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+    { [ -n "$duena" ] && [ $((duena)) -eq $(($2)) ]; } ||
+        falla "la ventana $1 no pertenece a la ventana $2 (WM_TRANSIENT_FOR: ${duena:-ninguna})"
+}
+
 # clic VENTANA X Y: a left click at X,Y (design pixels) inside the window.
 clic() {
     xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" click 1

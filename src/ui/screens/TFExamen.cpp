@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include <charconv>
@@ -437,9 +438,23 @@ void TFExamen::FormActivate()
         m_image1->PonFondo(FondoClasico()); // unless a question already chose the wide one
     }
     m_image1->move(0, 0);
-    const QSize pantalla = size();
-    m_panel->move(pantalla.width() / 2 - 320, pantalla.height() / 2 - 270);
+    ColocaPanel();
     m_panel->show();
+}
+
+// The panel is centred in the window as large as the window system actually made it: a desktop
+// may give the full-screen window its size only after it is shown.
+void TFExamen::ColocaPanel()
+{
+    m_panel->move(width() / 2 - 320, height() / 2 - 270);
+}
+
+void TFExamen::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    if (m_panel != nullptr) {
+        ColocaPanel();
+    }
 }
 
 void TFExamen::closeEvent(QCloseEvent* evento)
@@ -669,13 +684,16 @@ void TFExamen::AbreExamen()
     }
     m_btnMarca->setVisible(configuracion.Marcas);
     m_visor->PonCarpetaImagenes(m_datos.Configuracion.Carpetas.CarpetaDatos);
-    show();
-    raise();
-    activateWindow();
-    // The entry screen itself, whichever window was active: a message box may have been.
+    // The entry screen goes first, whichever window was active (a message box may have been): while
+    // it is still mapped with the same title, a window manager would tell the two apart by a
+    // numbered suffix on the exam's title.
     if (m_entrada) {
         m_entrada->hide();
     }
+    // Full screen, not just the screen's size: only then does a desktop put the exam over its panels.
+    showFullScreen();
+    raise();
+    activateWindow();
     repaint();
     m_visor->LoadFromText(TextoInicio);
     m_lreloj->setText(QString::fromStdString(m_relojExamen.Texto()));

@@ -124,6 +124,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
@@ -136,6 +137,7 @@ private:
     const QImage& FondoClasico();
     const QImage& FondoAncho();
     void FormActivate();
+    void ColocaPanel();
 
     bool FormKeyDown(int tecla);
     bool FormKeyPress(const QString& texto);

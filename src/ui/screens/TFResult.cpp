@@ -303,6 +303,10 @@ void TFResult::showEvent(QShowEvent* evento)
     const bool revision = RevisionPosible();
     RevisarBtn->setVisible(revision);
     VisorResult->setGeometry(19, 20, 502, revision ? 344 : 382);
+    // Over the exam it belongs to, which covers the whole screen, panels included.
+    if (const QWidget* examen = parentWidget()) {
+        move(examen->geometry().center() - rect().center());
+    }
     QDialog::showEvent(evento);
 }
 
