@@ -7,6 +7,7 @@
 #include "platform/CarpetaDelPrograma.h"
 #include "platform/EscalaDePantalla.h"
 #include "platform/MarcaPasoDeArranque.h"
+#include "platform/PlataformaGrafica.h"
 #include "ui/screens/TFEntrada.h"
 #include "ui/screens/TFExamen.h"
 #include "ui/screens/TFOcupado.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     const std::filesystem::path carpetaPrograma = CarpetaDelPrograma();
     TConfiguracion configuracion;
     std::string mensajeInicio = SoloLeeIni(carpetaPrograma, configuracion);
+    // The platform too: on a Wayland desktop with its X11 layer the program runs on X11.
+    EligePlataforma();
     PreparaEscala(configuracion.Escala);
     AplicacionTalvori aplicacion(argc, argv);
     InstalaCajasDeMensaje();
@@ -63,9 +66,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Demo Oficial del TALVORI"));
     auto entrada = std::make_unique<TFEntrada>(carpetaPrograma, configuracion, std::move(mensajeInicio));
     auto examen = std::make_unique<TFExamen>(entrada->Datos());
-    auto resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1());
+    // The results and the exit confirmation belong to the exam window: the window system keeps them
+    // over the full-screen exam, without taskbar entries of their own. They are destroyed first.
+    auto resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1(), examen.get());
     // The exit confirmation takes its button pictures from the exam screen, made before it.
-    auto salir = std::make_unique<TFSalir>(*examen);
+    auto salir = std::make_unique<TFSalir>(*examen, examen.get());
     examen->setPantallaResultados(resultados.get());
     examen->setPantallaSalida(salir.get());
     entrada->setPantallaExamen(examen.get());
