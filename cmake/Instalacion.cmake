@@ -149,10 +149,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# What the program opens at run time without linking to it: Qt's X11/Wayland platform plugins, the
-# Arial-metric fonts its fixed layouts are measured in, and SDL and CUPS, loaded with the first sound
-# or print.
-set(talvori_dependencias_de_uso "qt6-qpa-plugins, fonts-liberation, libsdl2-2.0-0, libcups2")
+# What the program opens at run time without linking to it: the Arial-metric fonts its fixed layouts
+# are measured in, and SDL and CUPS, loaded with the first sound or print. Qt's X11 platform plugin
+# needs nothing more: Debian ships it in libqt6gui6, which the program links to (qt6-qpa-plugins
+# holds only the VNC and touch plugins, never used). Qt's Wayland plugin, in qt6-wayland, is only
+# suggested: on a Wayland desktop with its X11 layer the program runs on X11, and natively on
+# Wayland only where there is no X11 at all.
+set(talvori_dependencias_de_uso "fonts-liberation, libsdl2-2.0-0, libcups2")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 find_program(TALVORI_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TALVORI_DPKG_SHLIBDEPS)
     # The libraries the executables link to, with the versions this build needs, from the system.

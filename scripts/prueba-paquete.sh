@@ -65,9 +65,14 @@ paquete=${paquetes[0]}
 echo "prueba-paquete: $(basename "$paquete"), $(stat -c %s "$paquete") bytes"
 depende=$(dpkg-deb -f "$paquete" Depends)
 echo "prueba-paquete: Depends: $depende"
-for dependencia in libqt6widgets6 libsdl2-2.0-0 libturbojpeg0 libcups2 fonts-liberation qt6-qpa-plugins; do
+for dependencia in libqt6widgets6 libqt6gui6 libsdl2-2.0-0 libturbojpeg0 libcups2 fonts-liberation; do
     grep -Eq "(^|, )$dependencia( |,|$)" <<<"$depende" || falla "el paquete no depende de $dependencia"
 done
+# The X11 plugin comes with libqt6gui6; qt6-qpa-plugins would bring only VNC and touch plugins.
+! grep -Eq "(^|, )qt6-qpa-plugins( |,|$)" <<<"$depende" || falla "el paquete depende de qt6-qpa-plugins, que no usa"
+sugiere=$(dpkg-deb -f "$paquete" Suggests)
+echo "prueba-paquete: Suggests: $sugiere"
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$sugiere" || falla "el paquete no sugiere qt6-wayland"
 
 # --- lintian: every error and warning fails, but the tags of the placeholder maintainer (an
 # address at localhost, in the control file and in the changelog) while the build keeps it.
