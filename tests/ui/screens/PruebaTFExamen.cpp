@@ -190,6 +190,21 @@ TEST_F(TFExamenPrueba, ElPanelQuedaCentradoYCadaControlEnSuLugar)
     }
 }
 
+TEST_F(TFExamenPrueba, PidePantallaCompletaYCentraElPanelEnElTamanoQueRecibe)
+{
+    EXPECT_TRUE(m_examen->isFullScreen());
+    const QWidget* panel = Control<QWidget>("Panel1");
+    // A desktop that leaves a 32-px panel on screen, or one that grants the full screen only after
+    // showing the window: the panel follows the size the window actually gets.
+    for (const QSize tamano : {QSize(1024, 736), QSize(1366, 768), QSize(1024, 768)}) {
+        m_examen->resize(tamano);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_examen->size(), tamano);
+        EXPECT_EQ(panel->pos(), QPoint(tamano.width() / 2 - 320, tamano.height() / 2 - 270))
+            << tamano.width() << "x" << tamano.height();
+    }
+}
+
 TEST_F(TFExamenPrueba, UnaMallaDeMilCeldasSeDesplazaSinTaparElRelojNiLaFicha)
 {
     Malla().setNoBotones(1000);
