@@ -16,15 +16,17 @@ programa=(
 )
 # The tests: GoogleTest and Google Benchmark, Qt's SVG renderer to draw the analysis report's
 # charts into its picture, a print service to print to, a virtual X display with a keyboard and
-# mouse driver and a screenshot tool for the end-to-end run, a session bus, the accessibility bus and
-# the AT-SPI reading library for the screen-reader run, the package's checkers (lintian, AppStream,
-# the menu entry) and the manual-page tools that show the pages, clang with its sanitizer runtime
-# for the fuzz targets, and the formatter.
+# mouse driver, a screenshot tool and the window-property reader for the end-to-end runs, a window
+# manager with a panel and a Wayland compositor with Qt's Wayland plugin for the runs on a desktop,
+# a session bus, the accessibility bus and the AT-SPI reading library for the screen-reader run,
+# the package's checkers (lintian, AppStream, the menu entry) and the manual-page tools that show
+# the pages, clang with its sanitizer runtime for the fuzz targets, and the formatter.
 pruebas=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev
     cups-daemon cups-client
-    xvfb xdotool imagemagick
+    xvfb xdotool imagemagick x11-utils
+    openbox tint2 weston qt6-wayland
     lintian appstream desktop-file-utils groff-base man-db
     dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format

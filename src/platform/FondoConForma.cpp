@@ -3,14 +3,34 @@
 #include "platform/ImagenEscalada.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace talvori {
 
-FondoConForma::FondoConForma(QWidget* padre) : QWidget(padre)
+namespace {
+
+// Wayland lets a client neither shape nor place its windows; X11, Windows and the offscreen
+// platform cut a window to a region.
+bool ElSistemaRecortaVentanas()
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+FondoConForma::FondoConForma(QWidget* padre) : QWidget(padre), m_conTransparencia(!ElSistemaRecortaVentanas())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_conTransparencia);
+}
+
+void FondoConForma::PonRecorteConTransparencia(bool conTransparencia)
+{
+    m_conTransparencia = conTransparencia;
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_conTransparencia);
+    AplicaForma();
 }
 
 void FondoConForma::PonFondo(const QImage& fondo)
@@ -75,9 +95,15 @@ void FondoConForma::AplicaForma()
     QWidget* ventana = window();
     if (m_forma.isEmpty()) {
         ventana->clearMask();
-    } else {
-        ventana->setMask(m_forma.translated(mapTo(ventana, QPoint(0, 0))));
+        return;
     }
+    if (m_conTransparencia) {
+        // What lies outside the outline is never painted, so it stays see-through; the window's
+        // own fill would cover it.
+        ventana->setAttribute(Qt::WA_TranslucentBackground);
+        ventana->setAutoFillBackground(false);
+    }
+    ventana->setMask(m_forma.translated(mapTo(ventana, QPoint(0, 0))));
 }
 
 QSize FondoConForma::sizeHint() const
@@ -93,6 +119,9 @@ void FondoConForma::paintEvent(QPaintEvent*)
         m_fondoEnPantalla = ImagenEscalada(m_fondo, escala);
     }
     QPainter pintor(this);
+    if (m_conTransparencia && !m_forma.isEmpty()) {
+        pintor.setClipRegion(m_forma);
+    }
     pintor.fillRect(rect(), palette().color(QPalette::Window));
     pintor.drawImage(0, 0, m_fondoEnPantalla);
 }
@@ -106,12 +135,23 @@ void FondoConForma::showEvent(QShowEvent* evento)
 void FondoConForma::mousePressEvent(QMouseEvent* evento)
 {
     if (evento->button() == Qt::LeftButton) {
+        evento->accept();
+        if (MueveConElSistema()) {
+            return;
+        }
         m_arrastrando = true;
         m_desdeEsquina = evento->globalPosition().toPoint() - window()->pos();
-        evento->accept();
         return;
     }
     QWidget::mousePressEvent(evento);
+}
+
+bool FondoConForma::MueveConElSistema()
+{
+    // The window manager's own move keeps its rules (edges, other screens); a window system
+    // without one answers false.
+    QWindow* ventana = window()->windowHandle();
+    return ventana != nullptr && ventana->startSystemMove();
 }
 
 void FondoConForma::mouseMoveEvent(QMouseEvent* evento)

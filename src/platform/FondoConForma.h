@@ -10,7 +10,14 @@ namespace talvori {
 // The backdrop picture of a borderless window: it paints the picture, gives its window the outline
 // of a mask picture (black outside the window, white inside; no mask keeps the window
 // rectangular), and lets the left mouse button drag the window. The screen makes itself
-// frameless (Qt::FramelessWindowHint) and places this at 0,0; its other controls lie on top.
+// frameless (Qt::FramelessWindowHint) and places this at 0,0 over its whole area; its other
+// controls lie on top.
+//
+// Where the window system cuts windows to an outline (X11, Windows) the mask becomes the window's
+// shape. Wayland has no such request: there the window is made translucent and only the inside is
+// painted, and the mask still limits where the window takes clicks. A drag is handed to the window
+// system when it can move windows itself (Wayland, and X11 under a window manager); otherwise the
+// control moves the window.
 class FondoConForma final : public QWidget
 {
     Q_OBJECT
@@ -24,6 +31,10 @@ public:
     void PonMascara(const QImage& mascara);
     // The window's outline in this control's coordinates; empty when rectangular.
     const QRegion& Forma() const { return m_forma; }
+    // Whether the outline is drawn as transparency instead of cutting the window; chosen from the
+    // window system, and set before the window is shown.
+    bool RecortaConTransparencia() const { return m_conTransparencia; }
+    void PonRecorteConTransparencia(bool conTransparencia);
 
     QSize sizeHint() const override;
 
@@ -36,12 +47,14 @@ protected:
 
 private:
     void AplicaForma();
+    bool MueveConElSistema();
     static QImage PixelesClaros(const QImage& mascara);
     static QImage PixelesClarosDeUnBit(const QImage& mascara);
 
     QImage m_fondo;
     QImage m_fondoEnPantalla; // m_fondo with the real pixels of the window's scale
     QRegion m_forma;
+    bool m_conTransparencia;
     bool m_arrastrando = false;
     QPoint m_desdeEsquina;
 };

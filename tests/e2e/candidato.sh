@@ -21,6 +21,13 @@ sleep 1
 solo_ventana "$ENTRADA"
 captura entrada
 
+paso "la ventana de entrada se arrastra por su fondo"
+X0=$VX Y0=$VY
+arrastra "$ENTRADA" 400 15 40 30
+eval "$(xdotool getwindowgeometry --shell "$ENTRADA" | sed 's/^/ARR_/')"
+[ "$ARR_X" -eq $((X0 + 40)) ] && [ "$ARR_Y" -eq $((Y0 + 30)) ] ||
+    falla "el arrastre dejó la ventana en $ARR_X,$ARR_Y; se esperaba $((X0 + 40)),$((Y0 + 30))"
+
 paso "ficha no registrada: $FICHA (el guion no entra)"
 clic "$ENTRADA" 60 41 # edtFicha
 teclea "2026-1"
@@ -44,8 +51,10 @@ clic "$ENTRADA" 609 192 # Continuar
 espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
 EXAMEN=$VENTANA
 pantalla_completa "$EXAMEN"
+[ "$VX" -eq 0 ] && [ "$VY" -eq 0 ] || falla "el examen empieza en $VX,$VY, no en la esquina de la pantalla"
 panel_examen
 sleep 1
+cubre_el_panel
 captura examen-abierto
 DAT="$CARPETA_TRABAJO/Resultados/$FICHA.dat"
 [ -f "$DAT" ] || falla "la preparación no escribió $DAT"
@@ -118,12 +127,14 @@ xdotool key Escape
 espera_ventana "" "$(px 279)" 0 10
 SALIR=$VENTANA
 pertenece_a "$SALIR" "$EXAMEN"
+al_frente "$SALIR"
 captura confirmacion
 clic "$SALIR" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
 espera_ventana "" "$(px 540)" "$(px 460)" 20
 RESULTADOS=$VENTANA
 pertenece_a "$RESULTADOS" "$EXAMEN"
 sleep 1
+al_frente "$RESULTADOS"
 captura resultados
 clic "$RESULTADOS" 469 433 # Cerrar
 espera_fin 20

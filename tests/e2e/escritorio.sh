@@ -1,5 +1,5 @@
 # Helpers of the end-to-end runs, sourced by candidato.sh and reanuda.sh: a private X display
-# (Xvfb, no window manager), a fresh home, the program started on it, windows found by the window
+# (Xvfb; no window manager, or openbox with a tint2 panel when TALVORI_E2E_ESCRITORIO=panel), a fresh home, the program started on it, windows found by the window
 # system, mouse and keys through xdotool, and a screenshot of the whole display at every screen.
 # Every wait is bounded: a window that never appears fails the run, it does not hang it.
 
@@ -19,6 +19,10 @@ px() { echo $((($1 * ESCALA_CENT + 50) / 100)); }
 # The inverse, for a size read from the screen: design pixels.
 diseno() { echo $(($1 * 100 / ESCALA_CENT)); }
 readonly TITULO='Demo Oficial del TALVORI'
+# "panel": a window manager (openbox) and a panel (tint2) that reserves the top PANEL_ALTO pixels
+# of the screen and is painted COLOR_PANEL, as on a desktop with a top bar.
+readonly ESCRITORIO="${TALVORI_E2E_ESCRITORIO:-}"
+readonly PANEL_ALTO=32 COLOR_PANEL='#FF00FF'
 
 falla() {
     echo "FALLA: $*" >&2
@@ -37,6 +41,7 @@ inicia_escritorio() {
     TRABAJO="$(mktemp -d "${TMPDIR:-/tmp}/talvori-e2e.XXXXXX")"
     PID_XVFB=""
     PID_PROGRAMA=""
+    OTROS_PROCESOS=() # window manager, panel, compositor: ended before the display
     trap termina_escritorio EXIT
     for orden in Xvfb xdotool import; do
         command -v "$orden" >/dev/null || falla "falta $orden (bash scripts/instala-dependencias.sh pruebas)"
@@ -59,6 +64,38 @@ inicia_escritorio() {
     chmod 700 "$XDG_RUNTIME_DIR"
     CARPETA_TRABAJO="$XDG_DATA_HOME/QUENDAL/DEMO_TALVORI/DEMO"
     paso "pantalla $DISPLAY, casa $HOME"
+    case "$ESCRITORIO" in
+    "") ;;
+    panel) inicia_gestor_y_panel ;;
+    *) falla "TALVORI_E2E_ESCRITORIO='$ESCRITORIO' no es un escritorio conocido (panel)" ;;
+    esac
+}
+
+# openbox, then a tint2 panel across the top; ready once the window manager has taken the panel's
+# strip out of the work area.
+inicia_gestor_y_panel() {
+    local orden
+    for orden in openbox tint2 xprop; do
+        command -v "$orden" >/dev/null || falla "falta $orden (bash scripts/instala-dependencias.sh pruebas)"
+    done
+    openbox >"$TRABAJO/openbox.log" 2>&1 &
+    OTROS_PROCESOS+=($!)
+    printf '%s\n' "panel_items = T" "panel_size = 100% $PANEL_ALTO" \
+        "panel_position = top center horizontal" "panel_layer = top" "strut_policy = follow_size" \
+        "rounded = 0" "border_width = 0" "background_color = $COLOR_PANEL 100" \
+        "panel_background_id = 1" "taskbar_name = 0" >"$TRABAJO/tint2rc"
+    local limite=$((SECONDS + 20))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        [ $SECONDS -lt $limite ] || falla "openbox no arrancó: $(cat "$TRABAJO/openbox.log")"
+        sleep 0.2
+    done
+    tint2 -c "$TRABAJO/tint2rc" >"$TRABAJO/tint2.log" 2>&1 &
+    OTROS_PROCESOS+=($!)
+    until xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, $PANEL_ALTO, "; do
+        [ $SECONDS -lt $limite ] || falla "el panel no reservó su franja: $(cat "$TRABAJO/tint2.log")"
+        sleep 0.2
+    done
+    paso "openbox y un panel de $PANEL_ALTO px arriba"
 }
 
 termina_escritorio() {
@@ -66,6 +103,10 @@ termina_escritorio() {
     if [ -n "$PID_PROGRAMA" ] && kill -0 "$PID_PROGRAMA" 2>/dev/null; then
         kill -KILL "$PID_PROGRAMA" 2>/dev/null || true
     fi
+    local otro
+    for otro in "${OTROS_PROCESOS[@]}"; do
+        kill "$otro" 2>/dev/null || true
+    done
     if [ -n "$PID_XVFB" ]; then
         kill "$PID_XVFB" 2>/dev/null || true
         wait "$PID_XVFB" 2>/dev/null || true
@@ -92,7 +133,7 @@ espera_ventana() {
     local nombre="${1:-.*}" ancho="$2" alto="$3" limite=$((SECONDS + ${4:-20})) id
     while [ $SECONDS -lt $limite ]; do
         kill -0 "$PID_PROGRAMA" 2>/dev/null || falla "el programa terminó esperando la ventana '$nombre'"
-        for id in $(timeout 2 xdotool search --sync --onlyvisible --name "$nombre" 2>/dev/null || true); do
+        for id in $(timeout 2 xdotool search --sync --onlyvisible --all --pid "$PID_PROGRAMA" --name "$nombre" 2>/dev/null || true); do
             eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/local G_/')"
             if { [ "$ancho" -eq 0 ] || [ "$G_WIDTH" -eq "$ancho" ]; } &&
                 { [ "$alto" -eq 0 ] || [ "$G_HEIGHT" -eq "$alto" ]; }; then
@@ -105,10 +146,11 @@ espera_ventana() {
     falla "no apareció la ventana '$nombre' de ${ancho}x${alto}"
 }
 
-# Visible windows of the display, one "id ancho alto nombre" a line.
+# Visible windows of the program (a window manager's frames and a panel are not), one
+# "id ancho alto nombre" a line.
 ventanas_visibles() {
     local id
-    for id in $(timeout 5 xdotool search --onlyvisible --name '.*' 2>/dev/null || true); do
+    for id in $(timeout 5 xdotool search --onlyvisible --pid "$PID_PROGRAMA" 2>/dev/null || true); do
         eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/local G_/')"
         [ "$G_WIDTH" -eq "$PANTALLA_ANCHO" ] && [ "$G_HEIGHT" -eq "$PANTALLA_ALTO" ] && [ "$G_X" -eq 0 ] &&
             [ "$(xdotool getwindowname "$id")" = "" ] && continue # the root window
@@ -130,6 +172,29 @@ pantalla_completa() {
         falla "la ventana $1 no pidió la pantalla completa: $(xprop -id "$1" _NET_WM_STATE)"
 }
 
+# cubre_el_panel: with a panel, not one of the panel's pixels is left on the screen.
+cubre_el_panel() {
+    [ -n "$ESCRITORIO" ] || return 0
+    local franja="$TRABAJO/franja.png"
+    timeout 20 import -window root -crop "${PANTALLA_ANCHO}x${PANEL_ALTO}+0+0" "$franja"
+    ! convert "$franja" -format %c histogram:info:- | grep -qi "$COLOR_PANEL" ||
+        falla "el panel del escritorio se ve sobre el examen"
+}
+
+# al_frente VENTANA: with a window manager, the window has the focus and lies above the exam
+# (later in the manager's bottom-to-top list of windows).
+al_frente() {
+    [ -n "$ESCRITORIO" ] || return 0
+    local activa pila id ultima=""
+    activa=$(xdotool getactivewindow 2>/dev/null || echo 0)
+    [ "$activa" -eq $(($1)) ] || falla "la ventana $1 no tiene el foco (lo tiene $activa)"
+    pila=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    for id in $pila; do
+        if [ $((id)) -eq $(($1)) ] || [ $((id)) -eq $((EXAMEN)) ]; then ultima=$id; fi
+    done
+    { [ -n "$ultima" ] && [ $((ultima)) -eq $(($1)) ]; } || falla "la ventana $1 no está sobre el examen: $pila"
+}
+
 # pertenece_a VENTANA DUENA: the window is transient for DUENA, so a window manager keeps it over
 # DUENA and gives it no task-bar entry of its own.
 pertenece_a() {
@@ -142,6 +207,22 @@ pertenece_a() {
 # clic VENTANA X Y: a left click at X,Y (design pixels) inside the window.
 clic() {
     xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" click 1
+    sleep 0.4
+}
+
+# arrastra VENTANA X Y DX DY: the left button pressed at X,Y (design pixels) inside the window,
+# the mouse moved by DX,DY screen pixels in two steps, and released.
+arrastra() {
+    local x y
+    x=$(($(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=//p') + $(px "$2")))
+    y=$(($(xdotool getwindowgeometry --shell "$1" | sed -n 's/^Y=//p') + $(px "$3")))
+    xdotool mousemove "$x" "$y" mousedown 1
+    sleep 0.3
+    xdotool mousemove $((x + $4 / 2)) $((y + $5 / 2))
+    sleep 0.2
+    xdotool mousemove $((x + $4)) $((y + $5))
+    sleep 0.3
+    xdotool mouseup 1
     sleep 0.4
 }
 

@@ -56,6 +56,33 @@ TEST(FondoConForma, LaMascaraDaLaFormaDeLaVentana)
     EXPECT_TRUE(ventana.mask().isEmpty());
 }
 
+// Where windows cannot be cut (Wayland), the outline is painted: the window is translucent and
+// only the inside of the mask is drawn, while the mask still limits where the window takes clicks.
+TEST(FondoConForma, SinRecorteLaFormaSePintaComoTransparencia)
+{
+    QWidget ventana(nullptr, Qt::FramelessWindowHint);
+    ventana.setAutoFillBackground(true);
+    auto* fondo = new FondoConForma(&ventana);
+    EXPECT_FALSE(fondo->RecortaConTransparencia()); // the offscreen platform cuts windows
+    fondo->PonRecorteConTransparencia(true);
+    QImage dibujo(200, 100, QImage::Format_RGB32);
+    dibujo.fill(QColor(81, 96, 115));
+    fondo->PonFondo(dibujo);
+    fondo->PonMascara(MascaraSinEsquina());
+    ventana.resize(fondo->size());
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+
+    EXPECT_TRUE(ventana.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_FALSE(ventana.autoFillBackground());
+    EXPECT_FALSE(ventana.mask().contains(QPoint(10, 10)));
+    const QImage pintada = ventana.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(pintada.pixel(10, 10)), 0);
+    EXPECT_EQ(qAlpha(pintada.pixel(99, 49)), 0);
+    EXPECT_EQ(pintada.pixel(100, 10), qRgb(81, 96, 115));
+    EXPECT_EQ(pintada.pixel(10, 50), qRgb(81, 96, 115));
+}
+
 // A mask saved with slight noise: the edge falls between the dark and the light greys, whatever the
 // picture's format.
 TEST(FondoConForma, LaMascaraConRuidoSeCortaPorLaMitadDelGris)
