@@ -9,7 +9,6 @@ cd "$(dirname "$0")/.."
 # than full debug information while reports still name file and line; benchmarks measure nothing
 # useful here.
 # Warnings are checked by the normal build: GCC is known to warn falsely on instrumented code.
-# The runs on a desktop (label "escritorio") are left out: they test the window system, not memory.
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
     -DTALVORI_SANITIZADORES=ON -DTALVORI_BENCH=OFF >/dev/null
 cmake --build build-san --parallel 2
@@ -19,4 +18,4 @@ cmake --build build-san --parallel 2
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-san --output-on-failure -j2 --timeout 600 --label-exclude escritorio
+ctest --test-dir build-san --output-on-failure -j2 --timeout 600
