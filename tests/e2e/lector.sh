@@ -161,7 +161,9 @@ paso "salir: Escape, el aviso, Si por su acción"
 xdotool key Escape
 espera_ventana "" 279 0 10
 lee espera dialog Aviso
-[ "$(campo 4)" = "¿Seguro(a) de querer salir del examen?" ] || falla "el aviso no se lee: $LEIDO"
+# The question, and the demo's count of marked and unanswered questions on a second line.
+[[ "$(campo 4)" =~ ^¿Seguro\(a\)\ de\ querer\ salir\ del\ examen\?\\nMarcadas:\ [0-9]+\ ·\ Sin\ contestar:\ [0-9]+$ ]] ||
+    falla "el aviso no se lee: $LEIDO"
 lee espera "push button" "No"
 captura confirmacion
 lee pulsa "push button" "Si"

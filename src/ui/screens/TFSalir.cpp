@@ -23,6 +23,8 @@ constexpr int Ancho = 279;
 constexpr int Alto = 92;
 constexpr int AltoResumen = 22; // what the second line adds
 constexpr int ArribaBotones = 48;
+// The title and the question are drawn in the picture; a screen reader reads them from here.
+const QString Pregunta = QStringLiteral("¿Seguro(a) de querer salir del examen?");
 
 TBtnCool* BotonRespuesta(QWidget* padre, const char* nombre, int izquierda, const QImage& tira,
                          const QString& caption)
@@ -47,9 +49,8 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
     setObjectName(QStringLiteral("FSalir"));
     setModal(true);
     setFixedSize(Ancho, Alto);
-    // The title and the question are drawn in the picture: a screen reader reads them from here.
     setAccessibleName(QStringLiteral("Aviso"));
-    setAccessibleDescription(QStringLiteral("¿Seguro(a) de querer salir del examen?"));
+    setAccessibleDescription(Pregunta);
 
     m_co = new FondoConForma(this);
     m_co->setObjectName(QStringLiteral("co"));
@@ -66,7 +67,7 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, fondo.isNull() ? QColor(81, 96, 115) : fondo.pixelColor(8, Alto - 8));
     setPalette(paleta);
-    m_co->setAccessibleName(QStringLiteral("¿Seguro(a) de querer salir del examen?"));
+    m_co->setAccessibleName(Pregunta);
 
     const QImage& tira = examen.NOpc1().Botones();
     m_btnTexto = BotonRespuesta(this, "BtnTexto", 99, tira, QStringLiteral("Si"));
@@ -97,6 +98,8 @@ void TFSalir::PonResumen(const std::string& resumen)
     const bool conResumen = !resumen.empty();
     m_lblResumen->setText(Cp1252AQString(resumen));
     m_lblResumen->setVisible(conResumen);
+    // A screen reader announces the dialog by its description: the counts belong to it too.
+    setAccessibleDescription(conResumen ? Pregunta + QLatin1Char('\n') + m_lblResumen->text() : Pregunta);
     const int baja = conResumen ? AltoResumen : 0;
     m_btnTexto->move(m_btnTexto->x(), ArribaBotones + baja);
     m_btnImg->move(m_btnImg->x(), ArribaBotones + baja);
