@@ -324,6 +324,25 @@ primera_posicion() {
     falla "ninguna posición con estímulo $1"
 }
 
+# registra_y_continua FICHA NOMBRE CARRERA: on the entry window ENTRADA, a ficha not yet registered
+# is registered with that name and the CARRERA-th of the demo's three carreras (1 to 3), and
+# Continuar opens the exam: EXAMEN is its window, PX and PY its panel's place.
+registra_y_continua() {
+    clic "$ENTRADA" 60 41 # edtFicha
+    teclea "$1"
+    tecla Return
+    teclea "$2"
+    clic "$ENTRADA" 246 161 # cbCarrera opens its list
+    espera_ventana "" "$(px 437)" 0 10
+    clic "$VENTANA" 100 $(($(diseno "$VH") * (2 * $3 - 1) / 6)) # the middle of the carrera's row
+    clic "$ENTRADA" 609 192                                       # Registrar
+    clic "$ENTRADA" 609 192                                       # Continuar
+    espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
+    EXAMEN=$VENTANA
+    panel_examen
+    sleep 1
+}
+
 # Places on the exam screen, from the window's own size: its panel of 639 x 513 is centred
 # (in design pixels; on the screen left = width / 2 - 320 f).
 panel_examen() {

@@ -28,19 +28,7 @@ inicia_programa "$BIN/talvori-demo"
 espera_ventana "^$TITULO\$" 637 479 60
 ENTRADA=$VENTANA
 sleep 1
-clic "$ENTRADA" 60 41
-teclea "$FICHA"
-tecla Return
-teclea "EVA RUIZ"
-clic "$ENTRADA" 246 161
-espera_ventana "" 437 0 10
-clic "$VENTANA" 100 $((VH * 5 / 6)) # the third carrera: Administración de Empresas
-clic "$ENTRADA" 609 192             # Registrar
-clic "$ENTRADA" 609 192             # Continuar
-espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
-EXAMEN=$VENTANA
-panel_examen
-sleep 1
+registra_y_continua "$FICHA" "EVA RUIZ" 3 # Administración de Empresas
 lee_examen "$DAT" "$BIN"
 ITEMS_ANTES="${ITEM[*]}"
 tecla Return
