@@ -22,14 +22,6 @@ QTextTableCell AccesibleCeldaHtml::Celda() const
     return tabla->cellAt(m_fila, m_columna);
 }
 
-void* AccesibleCeldaHtml::interface_cast(QAccessible::InterfaceType tipo)
-{
-    if (tipo == QAccessible::TableCellInterface) {
-        return static_cast<QAccessibleTableCellInterface*>(this);
-    }
-    return nullptr;
-}
-
 bool AccesibleCeldaHtml::isValid() const
 {
     return Celda().isValid();

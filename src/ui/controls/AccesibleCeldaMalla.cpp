@@ -44,13 +44,10 @@ QString AccesibleCeldaMalla::Nombre(const TNmalla& malla, int numero)
 
 void* AccesibleCeldaMalla::interface_cast(QAccessible::InterfaceType tipo)
 {
-    if (tipo == QAccessible::TableCellInterface) {
-        return static_cast<QAccessibleTableCellInterface*>(this);
-    }
     if (tipo == QAccessible::ActionInterface) {
         return static_cast<QAccessibleActionInterface*>(this);
     }
-    return nullptr;
+    return CeldaAccesible::interface_cast(tipo);
 }
 
 bool AccesibleCeldaMalla::isValid() const

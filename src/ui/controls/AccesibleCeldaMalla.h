@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/controls/CeldaAccesible.h"
+
 #include <QAccessibleActionInterface>
-#include <QAccessibleInterface>
-#include <QAccessibleTableCellInterface>
 #include <QPointer>
 
 namespace talvori {
@@ -14,9 +14,7 @@ class TNmalla;
 // red bar), with ", actual" for the current cell and ", bloqueada" for a cell taken over from an
 // earlier exam; a cell after the positions in use is "Sin pregunta". Its press action chooses it
 // as a click does.
-class AccesibleCeldaMalla final : public QAccessibleInterface,
-                                  public QAccessibleTableCellInterface,
-                                  public QAccessibleActionInterface
+class AccesibleCeldaMalla final : public CeldaAccesible, public QAccessibleActionInterface
 {
 public:
     AccesibleCeldaMalla(TNmalla* malla, int numero);
@@ -28,28 +26,16 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType tipo) override;
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text tipo) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
 
-    // Table cell.
+    // Table cell: the current cell is the selected one.
     bool isSelected() const override;
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override;
     int rowIndex() const override;
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
 
     // Actions.
     QStringList actionNames() const override;

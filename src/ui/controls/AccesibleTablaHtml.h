@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/controls/TablaAccesibleDeLectura.h"
+
 #include <QAccessibleInterface>
-#include <QAccessibleTableInterface>
 #include <QPointer>
 
 #include <map>
@@ -17,7 +18,7 @@ class VisorHtml;
 // screen reader finds it: rows and columns of cells (AccesibleCeldaHtml) that read their text.
 // It is the viewer's table number Indice, in the order the document holds them, and reads the
 // document anew every time: a viewer that loads another document is read as it is now.
-class AccesibleTablaHtml final : public QAccessibleInterface, public QAccessibleTableInterface
+class AccesibleTablaHtml final : public QAccessibleInterface, public TablaAccesibleDeLectura
 {
 public:
     AccesibleTablaHtml(VisorHtml* visor, int indice);
@@ -49,25 +50,10 @@ public:
 
     // Table.
     QAccessibleInterface* cellAt(int fila, int columna) const override;
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
     int columnCount() const override;
     int rowCount() const override;
     int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     QPointer<VisorHtml> m_visor;
