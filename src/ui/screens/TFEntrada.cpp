@@ -16,7 +16,6 @@
 #include "core/startup/RegistroNuevo.h"
 #include "core/startup/ReglasDeCaptura.h"
 #include "platform/CargaRecurso.h"
-#include "platform/CarpetaDelPrograma.h"
 #include "platform/CarpetaEspecial.h"
 #include "platform/FondoConForma.h"
 #include "platform/MarcaPasoDeArranque.h"
@@ -149,19 +148,20 @@ bool RechazadoEnFicha(char caracter)
 
 } // namespace
 
-TFEntrada::TFEntrada(QWidget* parent) : TFEntrada(CarpetaDelPrograma(), parent)
+TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* parent)
+    : TFEntrada(carpetaPrograma, LeeAjustes(carpetaPrograma), parent)
 {}
 
-TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* parent)
-    : QWidget(parent), m_carpetaPrograma(carpetaPrograma)
+TFEntrada::AjustesLeidos TFEntrada::LeeAjustes(const std::filesystem::path& carpetaPrograma)
 {
-    CreaControles();
-    MarcaPasoDeArranque("controles");
-    auto reloj = std::make_unique<RelojDeArena>();
-    SoloLeeIni();
-    MarcaPasoDeArranque("configuracion");
-    TerminaDeCrear(std::move(reloj));
+    AjustesLeidos ajustes;
+    ajustes.mensajeInicio = SoloLeeIni(carpetaPrograma, ajustes.configuracion);
+    return ajustes;
 }
+
+TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, AjustesLeidos ajustes, QWidget* parent)
+    : TFEntrada(carpetaPrograma, ajustes.configuracion, std::move(ajustes.mensajeInicio), parent)
+{}
 
 TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, const TConfiguracion& configuracion,
                      std::string mensajeInicio, QWidget* parent)
@@ -311,13 +311,6 @@ void TFEntrada::CreaControles()
     connect(BtnInicia, &TBtnCool::MouseUp, this, [this] { Continua(); });
     connect(BtnTutor, &TBtnCool::MouseUp, this, [this] { BtnTutorMouseUp(); });
     connect(BtnSalir, &TBtnCool::MouseUp, this, [this] { BtnSalirMouseUp(); });
-}
-
-void TFEntrada::SoloLeeIni()
-{
-    TConfiguracion& c = m_datos.Configuracion;
-    m_mensajeInicio = talvori::SoloLeeIni(m_carpetaPrograma, c);
-    MuestraConfiguracion();
 }
 
 void TFEntrada::MuestraConfiguracion()

@@ -35,14 +35,13 @@ class TFEntrada final : public QWidget
     Q_OBJECT
 
 public:
-    // Loads the settings beside the program and prepares the working folders (FormCreate).
-    explicit TFEntrada(QWidget* parent = nullptr);
-    // The same with the settings and Datos/ of another program folder.
-    explicit TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* parent = nullptr);
-    // The same with the settings already loaded by SoloLeeIni and its start-up message: the program
-    // reads them before any window exists, for the windows' scale, and does not read them twice.
+    // The screen of the program folder's settings, already loaded by SoloLeeIni with its start-up
+    // message (the program reads them before any window exists, for the windows' scale), and its
+    // working folders prepared (FormCreate).
     TFEntrada(const std::filesystem::path& carpetaPrograma, const TConfiguracion& configuracion,
               std::string mensajeInicio, QWidget* parent = nullptr);
+    // The same, reading the settings of that program folder first.
+    explicit TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* parent = nullptr);
     ~TFEntrada() override;
 
     DatosDelPrograma& Datos() { return m_datos; }
@@ -70,8 +69,15 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    struct AjustesLeidos
+    {
+        TConfiguracion configuracion;
+        std::string mensajeInicio;
+    };
+    static AjustesLeidos LeeAjustes(const std::filesystem::path& carpetaPrograma);
+    TFEntrada(const std::filesystem::path& carpetaPrograma, AjustesLeidos ajustes, QWidget* parent);
+
     void CreaControles();
-    void SoloLeeIni();
     void MuestraConfiguracion();
     void TerminaDeCrear(std::unique_ptr<RelojDeArena> reloj);
     // False, after the warning, when the working folders cannot be made: the program then ends.
