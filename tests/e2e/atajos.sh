@@ -20,10 +20,7 @@ titulo_exacto() {
 }
 
 paso "arranca el programa"
-inicia_programa "$BIN/talvori-demo"
-espera_ventana "^$TITULO\$" 637 479 60
-ENTRADA=$VENTANA
-sleep 1
+abre_entrada
 solo_ventana "$ENTRADA"
 titulo_exacto "$ENTRADA" "$TITULO"
 

@@ -14,10 +14,7 @@ inicia_escritorio "$2"
 readonly FICHA=20261 # the last digit 1: version 1 of every item
 
 paso "arranca el programa"
-inicia_programa "$BIN/talvori-demo"
-espera_ventana "^$TITULO\$" "$(px 637)" "$(px 479)" 60
-ENTRADA=$VENTANA
-sleep 1
+abre_entrada
 solo_ventana "$ENTRADA"
 captura entrada
 
@@ -47,13 +44,9 @@ captura ficha-registrada
 [ -f "$CARPETA_TRABAJO/vardeks2.exf" ] || falla "el registro no creó el archivo de candidatos"
 
 paso "continuar: el examen"
-clic "$ENTRADA" 609 192 # Continuar
-espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
-EXAMEN=$VENTANA
+continua_al_examen
 pantalla_completa "$EXAMEN"
 [ "$VX" -eq 0 ] && [ "$VY" -eq 0 ] || falla "el examen empieza en $VX,$VY, no en la esquina de la pantalla"
-panel_examen
-sleep 1
 cubre_el_panel
 captura examen-abierto
 DAT="$CARPETA_TRABAJO/Resultados/$FICHA.dat"

@@ -324,9 +324,27 @@ primera_posicion() {
     falla "ninguna posición con estímulo $1"
 }
 
+# abre_entrada: the program in BIN started; ENTRADA is its entry window, once shown.
+abre_entrada() {
+    inicia_programa "$BIN/talvori-demo"
+    espera_ventana "^$TITULO\$" "$(px 637)" "$(px 479)" 60
+    ENTRADA=$VENTANA
+    sleep 1
+}
+
+# continua_al_examen: Continuar on the entry window ENTRADA opens the exam: EXAMEN is its window,
+# VX and VY its place, PX and PY its panel's place.
+continua_al_examen() {
+    clic "$ENTRADA" 609 192 # Continuar
+    espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
+    EXAMEN=$VENTANA
+    panel_examen
+    sleep 1
+}
+
 # registra_y_continua FICHA NOMBRE CARRERA: on the entry window ENTRADA, a ficha not yet registered
 # is registered with that name and the CARRERA-th of the demo's three carreras (1 to 3), and
-# Continuar opens the exam: EXAMEN is its window, PX and PY its panel's place.
+# Continuar opens the exam (continua_al_examen).
 registra_y_continua() {
     clic "$ENTRADA" 60 41 # edtFicha
     teclea "$1"
@@ -336,11 +354,7 @@ registra_y_continua() {
     espera_ventana "" "$(px 437)" 0 10
     clic "$VENTANA" 100 $(($(diseno "$VH") * (2 * $3 - 1) / 6)) # the middle of the carrera's row
     clic "$ENTRADA" 609 192                                       # Registrar
-    clic "$ENTRADA" 609 192                                       # Continuar
-    espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
-    EXAMEN=$VENTANA
-    panel_examen
-    sleep 1
+    continua_al_examen
 }
 
 # Places on the exam screen, from the window's own size: its panel of 639 x 513 is centred

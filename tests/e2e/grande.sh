@@ -41,10 +41,7 @@ awk -v n=$REGISTROS 'BEGIN { for (i = 1; i <= n; i++) printf "5%06d,CANDIDATO %d
 graba_datos "$CARPETA_TRABAJO/vardeks2.exf" <"$TRABAJO/fichas.txt"
 
 paso "una ficha nueva tras $REGISTROS registros"
-inicia_programa "$BIN/talvori-demo"
-espera_ventana "^$TITULO\$" 637 479 60
-ENTRADA=$VENTANA
-sleep 1
+abre_entrada
 clic "$ENTRADA" 60 41
 teclea "$FICHA"
 inicio=$SECONDS

@@ -22,10 +22,7 @@ grep -q '^GRABAR=1' "$TRABAJO/ajustes.txt" || falla "los ajustes del demo no tie
 DAT="$CARPETA_TRABAJO/Resultados/$FICHA.dat"
 
 paso "primera vez: registro y examen"
-inicia_programa "$BIN/talvori-demo"
-espera_ventana "^$TITULO\$" 637 479 60
-ENTRADA=$VENTANA
-sleep 1
+abre_entrada
 registra_y_continua "$FICHA" "LUIS PEREZ" 3 # Administración de Empresas
 lee_examen "$DAT" "$ORIGEN"
 [ "$TOTAL" -eq 22 ] && [ "$COLA_TIEMPO" = 0 ] || falla "examen nuevo con $TOTAL posiciones y $COLA_TIEMPO minutos"
@@ -56,20 +53,13 @@ sleep 0.5
 captura tras-sigkill
 
 paso "segunda vez: la misma ficha reanuda su examen"
-inicia_programa "$BIN/talvori-demo"
-espera_ventana "^$TITULO\$" 637 479 60
-ENTRADA=$VENTANA
-sleep 1
+abre_entrada
 clic "$ENTRADA" 60 41
 teclea "$FICHA"
 tecla Return
 solo_ventana "$ENTRADA"
 captura ficha-encontrada
-clic "$ENTRADA" 609 192 # Continuar
-espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
-EXAMEN=$VENTANA
-panel_examen
-sleep 1
+continua_al_examen
 solo_ventana "$EXAMEN"
 captura reanudado
 # The clock label (Lreloj, 61 x 25 at 552,432 of the panel) shows the minute restored.

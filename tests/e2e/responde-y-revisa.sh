@@ -24,10 +24,7 @@ confirma_salida() {
 }
 
 paso "primera vez: registro, dos respuestas y una marca"
-inicia_programa "$BIN/talvori-demo"
-espera_ventana "^$TITULO\$" 637 479 60
-ENTRADA=$VENTANA
-sleep 1
+abre_entrada
 registra_y_continua "$FICHA" "EVA RUIZ" 3 # Administración de Empresas
 lee_examen "$DAT" "$BIN"
 ITEMS_ANTES="${ITEM[*]}"
@@ -49,19 +46,12 @@ lee_examen "$DAT" "$BIN"
 [ "$(lee_datos "$MRC" "$BIN")" = 2 ] || falla "el archivo de marcas tiene '$(lee_datos "$MRC" "$BIN")'"
 
 paso "segunda vez: la misma ficha reanuda con respuestas y marca"
-inicia_programa "$BIN/talvori-demo"
-espera_ventana "^$TITULO\$" 637 479 60
-ENTRADA=$VENTANA
-sleep 1
+abre_entrada
 clic "$ENTRADA" 60 41
 teclea "$FICHA"
 tecla Return
 solo_ventana "$ENTRADA"
-clic "$ENTRADA" 609 192 # Continuar
-espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
-EXAMEN=$VENTANA
-panel_examen
-sleep 1
+continua_al_examen
 lee_examen "$DAT" "$BIN"
 [ "${ITEM[*]}" = "$ITEMS_ANTES" ] || falla "el examen reanudado tiene otro orden de reactivos"
 solo_ventana "$EXAMEN"
