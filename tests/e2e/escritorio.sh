@@ -159,9 +159,15 @@ ventanas_visibles() {
 }
 
 # No message box (or other window) besides the one expected: a message means something failed.
+# The hint balloon over a picture or text button is a tooltip the program shows by itself, on
+# whichever question first has one: it is not a message and does not count.
 solo_ventana() {
-    local esperada="$1" otras
-    otras="$(ventanas_visibles | awk -v v="$esperada" '$1 != v')"
+    local esperada="$1" otras="" id resto
+    while read -r id resto; do
+        [ "$id" = "$esperada" ] && continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && continue
+        otras+="$id $resto; "
+    done < <(ventanas_visibles)
     [ -z "$otras" ] || falla "ventanas inesperadas sobre la pantalla: $otras"
 }
 
