@@ -1,9 +1,9 @@
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/EjecutaComando.h"
+#include "apoyo/Hoy.h"
 #include "core/datafiles/ClavesConfiguracion.h"
 #include "core/datafiles/Cp1252.h"
 #include "core/exam/ApoyoExamen.h"
-#include "core/results/DatosResultado.h"
 #include "core/startup/PreparaCarpetas.h"
 
 #include <chrono>
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ComandoCalificaPrueba, CalificaTodaLaCarpetaYNombraElQueFalla)
 {
-    const std::string fecha = FechaDeHoy();
+    const std::string fecha = pruebas::Hoy(); // the exam files were written just now
     const auto r = Califica(Citado(Programa().string()));
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.salida, Encabezado + "12345,ANA,14/12/2018,MEDICINA,600,,0,600," + fecha +
@@ -108,7 +108,7 @@ TEST_F(ComandoCalificaPrueba, ExamenSinRegistroTomaElDelArchivoDeFichasOLaFicha)
     const auto fichas = CalculaCarpetas(Programa(), m_carpeta / "datos_usuario", "PRUEBA").CarpetaFichas;
     GrabaTabla(fichas / "vardeks2.exf", {"12345,ANA,07,14/12/2018,0", "30003,LUCIA,08,05/06/2021,0,8.125"});
 
-    const std::string fecha = FechaDeHoy();
+    const std::string fecha = pruebas::Hoy(); // the exam files were written just now
     const auto r =
         Califica(Citado(Programa().string()) + " " + Citado((m_resultados / "30003.dat").string()) + " " +
                  Citado((m_resultados / "40004.dat").string()));
@@ -124,18 +124,18 @@ TEST_F(ComandoCalificaPrueba, LaFechaEsLaDelArchivoDeExamenOLaDeFecha)
     std::tm dia{};
     dia.tm_year = 2025 - 1900;
     dia.tm_mon = 2;
-    dia.tm_mday = 3;
+    dia.tm_mday = 13; // a day that cannot be a month, so DD/MM and MM/DD differ
     dia.tm_hour = 12;
     dia.tm_isdst = -1;
     const auto mediodia = std::chrono::system_clock::from_time_t(std::mktime(&dia));
     std::filesystem::last_write_time(m_resultados / "12345.dat", std::chrono::file_clock::from_sys(mediodia));
-    const std::string hoy = FechaDeHoy();
+    const std::string hoy = pruebas::Hoy();
     const std::string examenes =
         Citado((m_resultados / "12345.dat").string()) + " " + Citado((m_resultados / "20001.dat").string());
 
     const auto r = Califica(Citado(Programa().string()) + " " + examenes);
     EXPECT_EQ(r.codigo, 0) << r.errores;
-    EXPECT_EQ(r.salida, Encabezado + "12345,ANA,14/12/2018,MEDICINA,600,,0,600,03/03/2025,2,30,8,28.000\n" +
+    EXPECT_EQ(r.salida, Encabezado + "12345,ANA,14/12/2018,MEDICINA,600,,0,600,13/03/2025,2,30,8,28.000\n" +
                             Utf8ACp1252("20001,JOSÉ,01/01/2020,,600,9.5,650,0,") + hoy + ",2,30,8,28.000\n");
 
     const auto dada = Califica(Citado(Programa().string()) + " --fecha 29/02/2028 " + examenes);
