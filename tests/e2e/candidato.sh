@@ -104,8 +104,9 @@ tecla s
 clic_panel 469 450 # BtnAudio
 tecla e
 DADA[$P_SONIDO]=5
-sleep 0.5
-solo_ventana "$EXAMEN" # no "No se localiza archivo de audio"
+# The answer reached the file, so the keys before it were handled: no "No se localiza archivo de audio".
+espera_respuesta "$DAT" "$BIN" "$P_SONIDO" 5
+solo_ventana "$EXAMEN"
 captura sonido
 
 # "Siguiente pregunta" with the mouse, option a by mouse; Left comes back.
@@ -116,22 +117,15 @@ tecla Left
 captura de-vuelta
 
 paso "salir: Escape y Si"
-xdotool key Escape
-espera_ventana "" "$(px 279)" 0 10
-SALIR=$VENTANA
+pide_salir
 pertenece_a "$SALIR" "$EXAMEN"
 al_frente "$SALIR"
 captura confirmacion
-clic "$SALIR" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
-espera_ventana "" "$(px 540)" "$(px 460)" 20
-RESULTADOS=$VENTANA
+confirma_salida
 pertenece_a "$RESULTADOS" "$EXAMEN"
-sleep 1
 al_frente "$RESULTADOS"
 captura resultados
-clic "$RESULTADOS" 469 433 # Cerrar
-espera_fin 20
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+cierra_resultados
 captura fin
 
 paso "lo que queda en disco"

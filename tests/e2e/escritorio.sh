@@ -1,4 +1,4 @@
-# Helpers of the end-to-end runs, sourced by candidato.sh and reanuda.sh: a private X display
+# Helpers of the end-to-end runs, sourced by every run here: a private X display
 # (Xvfb; no window manager, or openbox with a tint2 panel when TALVORI_E2E_ESCRITORIO=panel), a fresh home, the program started on it, windows found by the window
 # system, mouse and keys through xdotool, and a screenshot of the whole display at every screen.
 # Every wait is bounded: a window that never appears fails the run, it does not hang it.
@@ -146,6 +146,45 @@ espera_ventana() {
     falla "no apareció la ventana '$nombre' de ${ancho}x${alto}"
 }
 
+# espera_sin_ventana ANCHO ALTO [SEGUNDOS]: the program shows no window of that size (0 = any)
+# within that time, as when a screen has left.
+espera_sin_ventana() {
+    local limite=$((SECONDS + ${3:-10})) quedan
+    while :; do
+        quedan="$(ventanas_visibles | awk -v w="$1" -v h="$2" '(w == 0 || $2 == w) && (h == 0 || $3 == h)')"
+        [ -z "$quedan" ] && return 0
+        [ $SECONDS -lt $limite ] || falla "sigue en la pantalla tras ${3:-10} s: $quedan"
+        sleep 0.2
+    done
+}
+
+# retrato VENTANA ARCHIVO: the window's pixels as they are on the display.
+retrato() { timeout 20 import -window "$1" "$2"; }
+
+# espera_quieta VENTANA [SEGUNDOS]: the window has painted what it shows: two pictures of it taken
+# a moment apart are the same (bounded; a window that keeps changing, such as the exam with its
+# running clock, is taken as it is after that time).
+espera_quieta() {
+    local limite=$((SECONDS + ${2:-5})) antes="$TRABAJO/quieta-antes.rgb" ahora="$TRABAJO/quieta-ahora.rgb"
+    retrato "$1" "rgb:$antes"
+    while [ $SECONDS -lt $limite ]; do
+        sleep 0.2
+        retrato "$1" "rgb:$ahora"
+        cmp -s "$antes" "$ahora" && return 0
+        mv "$ahora" "$antes"
+    done
+}
+
+# no_cambia ARCHIVO SEGUNDOS: the file keeps its bytes for that long; fails as soon as it changes.
+no_cambia() {
+    local antes limite=$((SECONDS + $2))
+    antes="$(md5sum <"$1")"
+    while [ $SECONDS -lt $limite ]; do
+        [ "$(md5sum <"$1")" = "$antes" ] || falla "$1 cambió"
+        sleep 0.2
+    done
+}
+
 # Visible windows of the program (a window manager's frames and a panel are not), one
 # "id ancho alto nombre" a line.
 ventanas_visibles() {
@@ -169,6 +208,22 @@ solo_ventana() {
         otras+="$id $resto; "
     done < <(ventanas_visibles)
     [ -z "$otras" ] || falla "ventanas inesperadas sobre la pantalla: $otras"
+}
+
+# espera_sin_globo [SEGUNDOS]: no hint balloon is on the display (one lasts a few seconds).
+espera_sin_globo() {
+    local limite=$((SECONDS + ${1:-10})) id resto globo
+    while :; do
+        globo=""
+        while read -r id resto; do
+            if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP; then
+                globo=$id
+            fi
+        done < <(ventanas_visibles)
+        [ -z "$globo" ] && return 0
+        [ $SECONDS -lt $limite ] || falla "el globo de ayuda sigue en la pantalla tras ${1:-10} s"
+        sleep 0.2
+    done
 }
 
 # pantalla_completa VENTANA: the window asked the window system for the full-screen state, which a
@@ -335,7 +390,7 @@ abre_entrada() {
     inicia_programa "$BIN/talvori-demo"
     espera_ventana "^$TITULO\$" "$(px 637)" "$(px 479)" 60
     ENTRADA=$VENTANA
-    sleep 1
+    espera_quieta "$ENTRADA"
 }
 
 # continua_al_examen: Continuar on the entry window ENTRADA opens the exam: EXAMEN is its window,
@@ -345,7 +400,7 @@ continua_al_examen() {
     espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
     EXAMEN=$VENTANA
     panel_examen
-    sleep 1
+    espera_quieta "$EXAMEN" # its clock starts with the first question
 }
 
 # registra_y_continua FICHA NOMBRE CARRERA: on the entry window ENTRADA, a ficha not yet registered
@@ -361,6 +416,42 @@ registra_y_continua() {
     clic "$VENTANA" 100 $(($(diseno "$VH") * (2 * $3 - 1) / 6)) # the middle of the carrera's row
     clic "$ENTRADA" 609 192                                       # Registrar
     continua_al_examen
+}
+
+# pide_salir: Escape on the exam; SALIR is the exit confirmation (279 design pixels wide, of any
+# height: a second line tells the marked and unanswered questions when marks are kept), SALIR_ALTO
+# its height on the screen.
+pide_salir() {
+    xdotool key Escape
+    espera_ventana "" "$(px 279)" 0 10
+    SALIR=$VENTANA SALIR_ALTO=$VH
+}
+
+# confirma_salida [SEGUNDOS]: "Si" on the exit confirmation SALIR; RESULTADOS is the results window
+# once it has painted.
+confirma_salida() {
+    clic "$SALIR" 120 $(($(diseno "$SALIR_ALTO") - 23)) # Si, under the question and any second line
+    espera_ventana "" "$(px 540)" "$(px 460)" "${1:-20}"
+    RESULTADOS=$VENTANA
+    espera_quieta "$RESULTADOS"
+}
+
+# cierra_resultados [SEGUNDOS]: "Cerrar" on the results window RESULTADOS ends the program, with
+# status 0, within that time.
+cierra_resultados() {
+    clic "$RESULTADOS" 469 433 # Cerrar
+    espera_fin "${1:-20}"
+    [ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+}
+
+# espera_respuesta ARCHIVO CARPETA_PROGRAMA P R [SEGUNDOS]: the exam file holds answer R at position
+# P within that time (the demo saves each answer within two seconds); lee_examen has read it.
+espera_respuesta() {
+    local limite=$((SECONDS + ${5:-5}))
+    until lee_examen "$1" "$2" && [ "${RESP[$3]}" = "$4" ]; do
+        [ $SECONDS -lt $limite ] || falla "la posición $3 no llegó a $1 con la respuesta $4 (tiene ${RESP[$3]:-nada})"
+        sleep 0.2
+    done
 }
 
 # Places on the exam screen, from the window's own size: its panel of 639 x 513 is centred
