@@ -18,10 +18,11 @@ DAT="$CARPETA_TRABAJO/Resultados/$FICHA.dat"
 MRC="$CARPETA_TRABAJO/Resultados/$FICHA.mrc"
 
 # fondo_opcion K ARCHIVO: the colour behind shown option K (1 = a) in a picture of the exam, as
-# "r,g,b", taken near the bottom right corner of its viewer (274 wide at 63 of the panel).
+# "r,g,b", taken near the bottom left corner of its viewer (at 63 of the panel; a wide picture
+# narrows the viewers from the right).
 fondo_opcion() {
     local arriba=(0 168 238 302 365 430) alto=(0 70 65 64 66 35)
-    convert "$2" -crop "1x1+$(px $((PX + 63 + 274 - 3)))+$(px $((PY + arriba[$1] + alto[$1] - 3)))" \
+    convert "$2" -crop "1x1+$(px $((PX + 63 + 3)))+$(px $((PY + arriba[$1] + alto[$1] - 3)))" \
         -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:
 }
 
