@@ -115,7 +115,9 @@ private:
                          "grande.</P>",
                          "<P>Segundo p&aacute;rrafo del texto, con m&aacute;s palabras que ocupan espacio en "
                          "el visor de la derecha de la pantalla.</P>",
-                         "<P>Tercer p&aacute;rrafo.</P><P>Cuarto.</P><P>Quinto.</P><P>Sexto.</P>"});
+                         "<P>Tercer p&aacute;rrafo.</P><P>Cuarto.</P><P>Quinto.</P><P>Sexto.</P>",
+                         "<P>S&eacute;ptimo p&aacute;rrafo: con la letra grande ya no cabe en el visor, que "
+                         "muestra una barra para desplazarlo.</P>"});
         QImage mapa(152, 152, QImage::Format_RGB32);
         mapa.fill(QColor(200, 120, 40));
         mapa.save(QString::fromStdString((datos / "mapa.bmp").string()), "BMP");
