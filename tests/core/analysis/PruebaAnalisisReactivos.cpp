@@ -42,6 +42,9 @@ struct Caso
     int tipo;
     int reactivo;
     std::optional<Esperado> esperado; // empty: the item has no row
+    // Every exam is counted this many times: the shares and correlations stay as they are, and
+    // with 30 candidates or more the item may be flagged.
+    int copias = 10;
 };
 
 NormasExamen Normas(std::vector<TSeccionRec> secciones, double media = 0, double desviacion = 1)
@@ -122,7 +125,11 @@ class CasosAnalisis : public testing::TestWithParam<Caso>
 TEST_P(CasosAnalisis, ConteosFacilidadDiscriminacionYMotivos)
 {
     const Caso& caso = GetParam();
-    const auto tipos = Analiza(caso.examenes, Normas({Seccion("S", 1, caso.enSeccion)}));
+    std::vector<Examen> examenes;
+    for (int copia = 0; copia < caso.copias; ++copia) {
+        examenes.insert(examenes.end(), caso.examenes.begin(), caso.examenes.end());
+    }
+    const auto tipos = Analiza(examenes, Normas({Seccion("S", 1, caso.enSeccion)}));
     const EstadisticaReactivo* r = Busca(tipos, caso.tipo, caso.reactivo);
     if (!caso.esperado) {
         EXPECT_EQ(r, nullptr);
@@ -131,12 +138,14 @@ TEST_P(CasosAnalisis, ConteosFacilidadDiscriminacionYMotivos)
     ASSERT_NE(r, nullptr);
     const Esperado& e = *caso.esperado;
     EXPECT_EQ(r->Seccion, "S");
-    EXPECT_EQ(r->Presentados, e.presentados);
-    EXPECT_EQ(r->Aciertos, e.aciertos);
-    EXPECT_EQ(r->Errores, e.errores);
-    EXPECT_EQ(r->NoSe, e.noSe);
-    EXPECT_EQ(r->Omitidas, e.omitidas);
-    EXPECT_EQ(r->Opcion, e.opcion);
+    EXPECT_EQ(r->Presentados, e.presentados * caso.copias);
+    EXPECT_EQ(r->Aciertos, e.aciertos * caso.copias);
+    EXPECT_EQ(r->Errores, e.errores * caso.copias);
+    EXPECT_EQ(r->NoSe, e.noSe * caso.copias);
+    EXPECT_EQ(r->Omitidas, e.omitidas * caso.copias);
+    for (std::size_t c = 0; c < e.opcion.size(); ++c) {
+        EXPECT_EQ(r->Opcion[c], e.opcion[c] * caso.copias) << "opción " << c + 1;
+    }
     EXPECT_NEAR(r->Facilidad, e.facilidad, 1e-12);
     ASSERT_EQ(r->Discriminacion.has_value(), e.discriminacion.has_value());
     if (e.discriminacion) {
@@ -151,60 +160,108 @@ INSTANTIATE_TEST_SUITE_P(
     Definiciones, CasosAnalisis,
     testing::Values(
         // Everybody right: too easy, and x does not vary.
-        Caso{
-            "ReactivoConstante",
-            {{1, {1, 1, 1}}, {1, {1, 1, 2}}, {1, {1, 2, 2}}, {1, {1, 2, 5}}},
-            3,
-            1,
-            1,
-            Esperado{
-                4, 4, 0, 0, 0, {4, 0, 0, 0, 0}, 1.0, std::nullopt, MotivoMuyFacil | MotivoSinDiscriminacion}},
+        Caso{"ReactivoConstante",
+             {{1, {1, 1, 1}}, {1, {1, 1, 2}}, {1, {1, 2, 2}}, {1, {1, 2, 5}}},
+             3,
+             1,
+             1,
+             Esperado{4,
+                      4,
+                      0,
+                      0,
+                      0,
+                      {4, 0, 0, 0, 0},
+                      1.0,
+                      std::nullopt,
+                      MotivoMuyFacil | MotivoSinDiscriminacion | MotivoOpcionNoElegida,
+                      (1U << 2) | (1U << 3) | (1U << 4)}},
         // Right for the two with all the other items right, wrong for the two with none: r = 1.
         Caso{"PerfectamenteDiscriminante",
              {{1, {1, 1, 1, 1}}, {1, {1, 1, 1, 1}}, {1, {2, 2, 2, 2}}, {1, {3, 4, 3, 2}}},
              4,
              1,
              1,
-             Esperado{4, 2, 2, 0, 0, {2, 1, 1, 0, 0}, 0.5, 1.0, 0}},
-        // Right for the two weakest only: r = -1, a key that may be wrong.
+             Esperado{4, 2, 2, 0, 0, {2, 1, 1, 0, 0}, 0.5, 1.0, MotivoOpcionNoElegida, 1U << 4}},
+        // Right for the two weakest only: r = -1, a key that may be wrong, and option 2 draws the
+        // strongest.
         Caso{"Invertido",
              {{1, {1, 2, 2, 2}}, {1, {1, 5, 0, 2}}, {1, {2, 1, 1, 1}}, {1, {5, 1, 1, 1}}},
              4,
              1,
              1,
-             Esperado{4, 2, 1, 1, 0, {2, 1, 0, 0, 1}, 0.5, -1.0, MotivoDiscriminacionBaja}},
-        // x = 1 1 0 0 against rest scores 2 1 1 0: r = 1 / sqrt(2).
+             Esperado{4,
+                      2,
+                      1,
+                      1,
+                      0,
+                      {2, 1, 0, 0, 1},
+                      0.5,
+                      -1.0,
+                      MotivoClaveEquivocada | MotivoOpcionNoElegida | MotivoDistractorAtractivo,
+                      (1U << 3) | (1U << 4)}},
+        // x = 1 1 0 0 against rest scores 2 1 1 0: r = 1 / sqrt(2); a quarter left it unanswered.
         Caso{"ParcialmenteDiscriminante",
              {{1, {1, 1, 1}}, {1, {1, 1, 0}}, {1, {4, 1, 2}}, {1, {0, 2, 3}}},
              3,
              1,
              1,
-             Esperado{4, 2, 1, 0, 1, {2, 0, 0, 1, 0}, 0.5, 1 / std::sqrt(2.0), 0}},
+             Esperado{4,
+                      2,
+                      1,
+                      0,
+                      1,
+                      {2, 0, 0, 1, 0},
+                      0.5,
+                      1 / std::sqrt(2.0),
+                      MotivoOmisionAlta | MotivoOpcionNoElegida,
+                      (1U << 2) | (1U << 3)}},
         // Too hard: 1 of 6 right (0.167), yet the one who got it is the strongest: x = 1 0 0 0 0 0
-        // against rest scores 2 1 0 0 0 0, r = (6 x 2 - 1 x 3) / sqrt((6 - 1) x (6 x 5 - 9)).
+        // against rest scores 2 1 0 0 0 0, r = (6 x 2 - 1 x 3) / sqrt((6 - 1) x (6 x 5 - 9)). The
+        // second strongest chose option 2: a distractor that draws able candidates.
         Caso{"MuyDificil",
              {{1, {1, 1, 1}}, {1, {2, 1, 0}}, {1, {3, 0, 0}}, {1, {4, 0, 0}}, {1, {5, 0, 0}}, {1, {0, 0, 0}}},
              3,
              1,
              1,
-             Esperado{6, 1, 3, 1, 1, {1, 1, 1, 1, 1}, 1.0 / 6, 9 / std::sqrt(105.0), MotivoMuyDificil}},
-        Caso{"OpcionNuncaElegidaConVeinte", OpcionNoElegida(10), 2, 1, 1,
-             Esperado{20, 10, 10, 0, 0, {10, 5, 5, 0, 0}, 0.5, 1.0, MotivoOpcionNoElegida, 1U << 4}},
-        Caso{"OpcionNuncaElegidaConDiecinueve", OpcionNoElegida(9), 2, 1, 1,
-             Esperado{19, 9, 10, 0, 0, {9, 5, 5, 0, 0}, 9.0 / 19, 1.0, 0, 0}},
-        // The same item counted per exam type: type 2 alone has 3 exams, right for the two weakest.
+             Esperado{6,
+                      1,
+                      3,
+                      1,
+                      1,
+                      {1, 1, 1, 1, 1},
+                      1.0 / 6,
+                      9 / std::sqrt(105.0),
+                      MotivoMuyDificil | MotivoDistractorAtractivo}},
+        Caso{"OpcionNuncaElegida", OpcionNoElegida(10), 2, 1, 1,
+             Esperado{20, 10, 10, 0, 0, {10, 5, 5, 0, 0}, 0.5, 1.0, MotivoOpcionNoElegida, 1U << 4}, 2},
+        // Under 30 candidates nothing is flagged.
+        Caso{"DiecinueveCandidatosSinMotivos", OpcionNoElegida(9), 2, 1, 1,
+             Esperado{19, 9, 10, 0, 0, {9, 5, 5, 0, 0}, 9.0 / 19, 1.0, 0, 0}, 1},
+        // The same item counted per exam type: type 2 alone has 3 exams, right for the two weakest
+        // (30 counted: flagged); type 1 has 20 (not flagged).
         Caso{"DosTiposTipo1", DosTipos, 2, 1, 1, Esperado{2, 1, 1, 0, 0, {1, 1, 0, 0, 0}, 0.5, 1.0, 0}},
         Caso{"DosTiposTipo2", DosTipos, 2, 2, 1,
-             Esperado{3, 2, 0, 1, 0, {2, 0, 0, 0, 1}, 2.0 / 3, -1.0, MotivoDiscriminacionBaja}},
+             Esperado{3,
+                      2,
+                      0,
+                      1,
+                      0,
+                      {2, 0, 0, 0, 1},
+                      2.0 / 3,
+                      -1.0,
+                      MotivoClaveEquivocada | MotivoOpcionNoElegida,
+                      (1U << 2) | (1U << 3) | (1U << 4)}},
         // Item 3 lies in no section: it has no row and no part in the rest scores (counted, they
         // would all be 1 and item 1 would have no discrimination; without it, r = 0.5).
         Caso{"ReactivoSinSeccion", {{1, {1, 1, 2}}, {1, {2, 2, 1}}, {1, {1, 2, 1}}}, 2, 1, 3, std::nullopt},
-        Caso{"RestoSinElReactivoSinSeccion",
-             {{1, {1, 1, 2}}, {1, {2, 2, 1}}, {1, {1, 2, 1}}},
-             2,
-             1,
-             1,
-             Esperado{3, 2, 1, 0, 0, {2, 1, 0, 0, 0}, 2.0 / 3, 0.5, 0}}),
+        Caso{
+            "RestoSinElReactivoSinSeccion",
+            {{1, {1, 1, 2}}, {1, {2, 2, 1}}, {1, {1, 2, 1}}},
+            2,
+            1,
+            1,
+            Esperado{
+                3, 2, 1, 0, 0, {2, 1, 0, 0, 0}, 2.0 / 3, 0.5, MotivoOpcionNoElegida, (1U << 3) | (1U << 4)}}),
     [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
 
 // Four candidates with 3, 2, 1 and 0 right answers on three items (facilidad 3/4, 2/4, 1/4) and
