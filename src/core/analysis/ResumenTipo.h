@@ -20,6 +20,7 @@ struct ResumenTipo
     static constexpr int Clases = 12;
 
     int Tipo = 0;
+    std::string Nombre; // the exam type's name from the exam-type table, Windows-1252; may be empty
     long long Candidatos = 0;
     double MediaPuntaje = 0;    // the raw score PuntajeTotal
     double DesvPuntaje = 0;     // population standard deviation
