@@ -275,10 +275,12 @@ void MarcaMotivos(EstadisticaReactivo& r, unsigned ofrecidas)
     }
 }
 
+// A wrong option chosen by more of the upper 27 % than the key: the able candidates take it for
+// the answer.
 bool ClaveSuperada(const EstadisticaReactivo& r)
 {
     for (std::size_t c = 2; c <= 4; ++c) {
-        if (r.Opciones[c].Veces > r.Opciones[CodigoAcierto].Veces) {
+        if (r.Opciones[c].Superior > r.Opciones[CodigoAcierto].Superior) {
             return true;
         }
     }
@@ -286,7 +288,7 @@ bool ClaveSuperada(const EstadisticaReactivo& r)
 }
 
 // Reasons that only the versions of an item together show: they differ strongly, or in one of
-// them a wrong option outdraws the key while in another the key leads.
+// them a wrong option outdraws the key among the upper 27 % while in another the key leads.
 unsigned MotivosDeVersiones(const std::vector<EstadisticaReactivo>& versiones)
 {
     unsigned motivos = 0;
@@ -303,11 +305,24 @@ unsigned MotivosDeVersiones(const std::vector<EstadisticaReactivo>& versiones)
             if (vb.Presentados < AnalisisReactivos::CandidatosMinimos) {
                 continue;
             }
-            const bool facilidad =
-                std::abs(va.Facilidad - vb.Facilidad) >= AnalisisReactivos::DiferenciaFacilidad;
-            const bool discriminacion = va.Discriminacion && vb.Discriminacion &&
-                                        std::abs(*va.Discriminacion - *vb.Discriminacion) >=
-                                            AnalisisReactivos::DiferenciaDiscriminacion;
+            // Large enough to matter and too large for chance: two proportions' z, and Fisher's z
+            // for two correlations.
+            const auto na = static_cast<double>(va.Presentados);
+            const auto nb = static_cast<double>(vb.Presentados);
+            const double comun = (va.Facilidad * na + vb.Facilidad * nb) / (na + nb);
+            const double errorFacilidad = std::sqrt(comun * (1 - comun) * (1 / na + 1 / nb));
+            const double deltaFacilidad = std::abs(va.Facilidad - vb.Facilidad);
+            const bool facilidad = deltaFacilidad >= AnalisisReactivos::DiferenciaFacilidad &&
+                                   deltaFacilidad >= AnalisisReactivos::ZVersiones * errorFacilidad;
+            bool discriminacion = false;
+            if (va.Discriminacion && vb.Discriminacion) {
+                const double delta = std::abs(*va.Discriminacion - *vb.Discriminacion);
+                const double z = std::abs(std::atanh(std::clamp(*va.Discriminacion, -0.999, 0.999)) -
+                                          std::atanh(std::clamp(*vb.Discriminacion, -0.999, 0.999))) /
+                                 std::sqrt(1 / (na - 3) + 1 / (nb - 3));
+                discriminacion = delta >= AnalisisReactivos::DiferenciaDiscriminacion &&
+                                 z >= AnalisisReactivos::ZVersiones;
+            }
             if (facilidad || discriminacion) {
                 motivos |= MotivoVersionesDistintas;
             }

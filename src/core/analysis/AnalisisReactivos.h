@@ -39,6 +39,9 @@ public:
     // their discrimination by the next.
     static constexpr double DiferenciaFacilidad = 0.20;
     static constexpr double DiferenciaDiscriminacion = 0.30;
+    // ... and the difference is this many standard errors or more, so that chance across many
+    // items does not flag any.
+    static constexpr double ZVersiones = 4;
     // The upper and lower groups of the D index and the options' counts.
     static constexpr double GrupoExtremo = 0.27;
     // With fewer candidates (in a type, or in a version) no item is flagged: chance alone moves

@@ -20,7 +20,7 @@ enum MotivoRevision : unsigned
     MotivoOmisionAlta = 1U << 6,            // more than 20 % left it unanswered
     MotivoDistractorAtractivo = 1U << 7,    // a wrong option draws the stronger candidates
     MotivoVersionesDistintas = 1U << 8,     // its versions differ strongly in facilidad or discrimination
-    MotivoClaveSuperadaEnVersion = 1U << 9, // in one version a wrong option outdraws the key
+    MotivoClaveSuperadaEnVersion = 1U << 9, // in one version a wrong option outdraws the key among the best
 };
 
 // Where the Rasch difficulty of an item stands.
