@@ -12,7 +12,10 @@ using Polinomio = std::vector<long double>;
 
 constexpr int IteracionesMaximas = 60;
 constexpr long double Tolerancia = 1e-10L;
+constexpr long double ToleranciaDiagonal = 1e-11L;
+constexpr int IteracionesDiagonales = 400;
 constexpr double PasoMaximo = 2.0; // logits per Newton step, to keep a far start from overshooting
+constexpr std::size_t ReactivosParaPasosDiagonales = 30;
 
 // The elementary symmetric functions of e: the coefficients of the product of (1 + e_l t).
 Polinomio Simetricas(const std::vector<long double>& e)
@@ -60,10 +63,10 @@ Polinomio Quita(const Polinomio& g, long double e)
 }
 
 // Cholesky factor of a symmetric positive definite matrix (row-major, n x n); false if it is not.
-bool Cholesky(std::vector<long double>& a, std::size_t n)
+bool Cholesky(std::vector<double>& a, std::size_t n)
 {
     for (std::size_t j = 0; j < n; ++j) {
-        long double d = a[j * n + j];
+        double d = a[j * n + j];
         for (std::size_t k = 0; k < j; ++k) {
             d -= a[j * n + k] * a[j * n + k];
         }
@@ -72,7 +75,7 @@ bool Cholesky(std::vector<long double>& a, std::size_t n)
         }
         a[j * n + j] = std::sqrt(d);
         for (std::size_t i = j + 1; i < n; ++i) {
-            long double s = a[i * n + j];
+            double s = a[i * n + j];
             for (std::size_t k = 0; k < j; ++k) {
                 s -= a[i * n + k] * a[j * n + k];
             }
@@ -82,8 +85,7 @@ bool Cholesky(std::vector<long double>& a, std::size_t n)
     return true;
 }
 
-std::vector<long double> ResuelveCholesky(const std::vector<long double>& l, std::size_t n,
-                                          std::vector<long double> b)
+std::vector<double> ResuelveCholesky(const std::vector<double>& l, std::size_t n, std::vector<double> b)
 {
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t k = 0; k < i; ++k) {
@@ -100,14 +102,16 @@ std::vector<long double> ResuelveCholesky(const std::vector<long double>& l, std
     return b;
 }
 
-// Gradient and information of the conditional log-likelihood at difficulties beta.
+// Gradient and information of the conditional log-likelihood at difficulties beta; without
+// `completa`, only the diagonal of the information.
 struct Paso
 {
     std::vector<long double> Gradiente; // expected minus observed right answers
-    std::vector<long double> Informacion;
+    std::vector<long double> Diagonal;  // of the information
+    std::vector<double> Informacion;    // k x k, only when asked for
 };
 
-Paso Evalua(const std::vector<long double>& beta, const RaschCondicional::Datos& datos)
+Paso Evalua(const std::vector<long double>& beta, const RaschCondicional::Datos& datos, bool completa)
 {
     const std::size_t k = beta.size();
     std::vector<long double> e(k);
@@ -115,27 +119,55 @@ Paso Evalua(const std::vector<long double>& beta, const RaschCondicional::Datos&
         e[i] = std::exp(-beta[i]);
     }
     const Polinomio g = Simetricas(e);
-    std::vector<Polinomio> sinI(k);
-    std::vector<std::vector<long double>> p(k, std::vector<long double>(k + 1, 0));
-    Paso paso{std::vector<long double>(k, 0), std::vector<long double>(k * k, 0)};
+    std::vector<Polinomio> sinI(completa ? k : 0);
+    // p[i * (k + 1) + r]: P(item i right | raw score r).
+    std::vector<long double> p(k * (k + 1), 0);
+    Paso paso{std::vector<long double>(k, 0), std::vector<long double>(k, 0),
+              std::vector<double>(completa ? k * k : 0, 0)};
     for (std::size_t i = 0; i < k; ++i) {
-        sinI[i] = Quita(g, e[i]);
+        Polinomio sinEl = Quita(g, e[i]);
         for (std::size_t r = 1; r <= k; ++r) {
-            p[i][r] = e[i] * sinI[i][r - 1] / g[r];
+            p[i * (k + 1) + r] = e[i] * sinEl[r - 1] / g[r];
             const auto n = static_cast<long double>(datos.CandidatosPorPuntaje[r]);
-            paso.Gradiente[i] += n * p[i][r];
-            paso.Informacion[i * k + i] += n * p[i][r] * (1 - p[i][r]);
+            paso.Gradiente[i] += n * p[i * (k + 1) + r];
+            paso.Diagonal[i] += n * p[i * (k + 1) + r] * (1 - p[i * (k + 1) + r]);
         }
         paso.Gradiente[i] -= static_cast<long double>(datos.AciertosReactivo[i]);
+        if (completa) {
+            paso.Informacion[i * k + i] = static_cast<double>(paso.Diagonal[i]);
+            sinI[i] = std::move(sinEl);
+        }
     }
-    for (std::size_t i = 0; i < k; ++i) {
+    // P(both right | r) = e_i e_j g(ij)_(r-2) / g_r, and since g(i) - g(j) = (e_j - e_i) g(ij)
+    // shifted by one, it is (e_j P_i - e_i P_j) / (e_j - e_i): in probabilities, free of the
+    // functions' size. Items too close for the difference to keep its digits take the slow way.
+    std::vector<double> pd(completa ? p.size() : 0);
+    for (std::size_t i = 0; i < pd.size(); ++i) {
+        pd[i] = static_cast<double>(p[i]);
+    }
+    std::vector<double> n(k + 1);
+    for (std::size_t r = 0; r <= k; ++r) {
+        n[r] = static_cast<double>(datos.CandidatosPorPuntaje[r]);
+    }
+    for (std::size_t i = 0; i < k && completa; ++i) {
+        const double* pi = &pd[i * (k + 1)];
         for (std::size_t j = i + 1; j < k; ++j) {
-            const Polinomio sinIJ = Quita(sinI[i], e[j]);
-            long double suma = 0;
-            for (std::size_t r = 1; r <= k; ++r) {
-                // With one right answer the two cannot both be right.
-                const long double ambos = r >= 2 ? e[i] * e[j] * sinIJ[r - 2] / g[r] : 0;
-                suma += static_cast<long double>(datos.CandidatosPorPuntaje[r]) * (ambos - p[i][r] * p[j][r]);
+            const long double diferencia = e[j] - e[i];
+            double suma = 0;
+            if (std::abs(diferencia) > 1e-3L * std::max(e[i], e[j])) {
+                const auto ej = static_cast<double>(e[j] / diferencia);
+                const auto ei = static_cast<double>(e[i] / diferencia);
+                const double* pj = &pd[j * (k + 1)];
+                for (std::size_t r = 1; r <= k; ++r) {
+                    suma += n[r] * (ej * pi[r] - ei * pj[r] - pi[r] * pj[r]);
+                }
+            } else {
+                const Polinomio sinIJ = Quita(sinI[i], e[j]);
+                for (std::size_t r = 1; r <= k; ++r) {
+                    // With one right answer the two cannot both be right.
+                    const long double ambos = r >= 2 ? e[i] * e[j] * sinIJ[r - 2] / g[r] : 0;
+                    suma += n[r] * static_cast<double>(ambos - p[i * (k + 1) + r] * p[j * (k + 1) + r]);
+                }
             }
             paso.Informacion[i * k + j] = suma;
             paso.Informacion[j * k + i] = suma;
@@ -146,10 +178,10 @@ Paso Evalua(const std::vector<long double>& beta, const RaschCondicional::Datos&
 
 // The information restricted to difficulties that sum to 0, parametrised by the first k - 1
 // (the last is minus their sum): W' I W with W = [identity; -1 ... -1].
-std::vector<long double> InformacionReducida(const std::vector<long double>& info, std::size_t k)
+std::vector<double> InformacionReducida(const std::vector<double>& info, std::size_t k)
 {
     const std::size_t m = k - 1;
-    std::vector<long double> a(m * m);
+    std::vector<double> a(m * m);
     for (std::size_t i = 0; i < m; ++i) {
         for (std::size_t j = 0; j < m; ++j) {
             a[i * m + j] = info[i * k + j] - info[i * k + m] - info[m * k + j] + info[m * k + m];
@@ -234,26 +266,47 @@ std::optional<RaschCondicional::Resultado> RaschCondicional::Estima(const Datos&
     };
     centra();
 
+    // First cheap steps with the diagonal of the information alone: with many items the
+    // off-diagonal terms are small and, summing to minus the diagonal, act on the mean only,
+    // which centring removes.
+    if (k > ReactivosParaPasosDiagonales) {
+        for (int iteracion = 0; iteracion < IteracionesDiagonales; ++iteracion) {
+            const Paso paso = Evalua(beta, datos, false);
+            long double mayor = 0;
+            for (std::size_t i = 0; i < k; ++i) {
+                const long double delta =
+                    std::clamp(paso.Gradiente[i] / paso.Diagonal[i], -static_cast<long double>(PasoMaximo),
+                               static_cast<long double>(PasoMaximo));
+                beta[i] += delta;
+                mayor = std::max(mayor, std::abs(delta));
+            }
+            centra();
+            if (mayor < ToleranciaDiagonal) {
+                break;
+            }
+        }
+    }
+
     // Newton's method in the difficulties that sum to 0.
     const std::size_t m = k - 1;
-    std::vector<long double> factor;
+    std::vector<double> factor;
     bool convergio = false;
     for (int iteracion = 0; iteracion < IteracionesMaximas && !convergio; ++iteracion) {
-        const Paso paso = Evalua(beta, datos);
+        const Paso paso = Evalua(beta, datos, true);
         factor = InformacionReducida(paso.Informacion, k);
         if (!Cholesky(factor, m)) {
             return std::nullopt;
         }
-        std::vector<long double> gradiente(m);
+        std::vector<double> gradiente(m);
         for (std::size_t i = 0; i < m; ++i) {
-            gradiente[i] = paso.Gradiente[i] - paso.Gradiente[m];
+            gradiente[i] = static_cast<double>(paso.Gradiente[i] - paso.Gradiente[m]);
         }
-        const std::vector<long double> delta = ResuelveCholesky(factor, m, gradiente);
-        long double mayor = 0;
-        for (const long double d : delta) {
+        const std::vector<double> delta = ResuelveCholesky(factor, m, gradiente);
+        double mayor = 0;
+        for (const double d : delta) {
             mayor = std::max(mayor, std::abs(d));
         }
-        const long double escala = mayor > PasoMaximo ? PasoMaximo / mayor : 1;
+        const double escala = mayor > PasoMaximo ? PasoMaximo / mayor : 1;
         long double suma = 0;
         for (std::size_t i = 0; i < m; ++i) {
             beta[i] += escala * delta[i];
@@ -261,7 +314,7 @@ std::optional<RaschCondicional::Resultado> RaschCondicional::Estima(const Datos&
         }
         beta[m] -= suma;
         centra();
-        convergio = mayor < Tolerancia;
+        convergio = mayor < static_cast<double>(Tolerancia);
     }
     if (!convergio) {
         return std::nullopt;
@@ -271,16 +324,30 @@ std::optional<RaschCondicional::Resultado> RaschCondicional::Estima(const Datos&
     Resultado resultado;
     resultado.Dificultad.resize(k);
     resultado.Error.resize(k);
-    std::vector<long double> unos(m, 1);
-    const std::vector<long double> inversaPorUnos = ResuelveCholesky(factor, m, unos);
-    long double varianzaUltimo = 0;
-    for (std::size_t i = 0; i < m; ++i) {
-        std::vector<long double> base(m, 0);
-        base[i] = 1;
-        resultado.Error[i] = static_cast<double>(std::sqrt(ResuelveCholesky(factor, m, base)[i]));
-        varianzaUltimo += inversaPorUnos[i];
+    // The inverse of the restricted information through the inverse X of its Cholesky factor:
+    // (A^-1)_ii = sum over k of X_ki^2, and the last item's variance 1' A^-1 1 = |X 1|^2.
+    std::vector<double> inversa(m * m, 0);
+    for (std::size_t j = 0; j < m; ++j) {
+        for (std::size_t i = j; i < m; ++i) {
+            double suma = i == j ? 1 : 0;
+            for (std::size_t t = j; t < i; ++t) {
+                suma -= factor[i * m + t] * inversa[t * m + j];
+            }
+            inversa[i * m + j] = suma / factor[i * m + i];
+        }
     }
-    resultado.Error[m] = static_cast<double>(std::sqrt(varianzaUltimo));
+    double varianzaUltimo = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        double varianza = 0;
+        double fila = 0;
+        for (std::size_t t = 0; t < m; ++t) {
+            varianza += inversa[t * m + i] * inversa[t * m + i];
+            fila += inversa[i * m + t];
+        }
+        resultado.Error[i] = std::sqrt(varianza);
+        varianzaUltimo += fila * fila;
+    }
+    resultado.Error[m] = std::sqrt(varianzaUltimo);
     for (std::size_t i = 0; i < k; ++i) {
         resultado.Dificultad[i] = static_cast<double>(beta[i]);
     }

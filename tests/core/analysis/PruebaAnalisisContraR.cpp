@@ -156,6 +156,7 @@ TEST(AnalisisContraR, DificultadesRaschYKr20SinReactivoComoEnR)
         {"quince", 120, 15, 12, 0},
         {"extremo", 60, 6, 13, 3}, // item 3 right for everybody: reported, not estimated
         {"veinticinco", 400, 25, 14, 0},
+        {"cuarenta", 300, 40, 15, 0}, // enough items for the estimate's first, cheaper steps
     };
     CarpetaTemporal carpeta;
     std::map<std::string, ResumenTipo> nuestros;
