@@ -12,6 +12,8 @@ namespace {
 constexpr double Margen = 1.5;       // free space kept around a label
 constexpr double DistanciaGuia = 13; // a label further than this from its dot gets a leader line
 constexpr double Pi = 3.14159265358979323846;
+constexpr double Gentio = 30; // marked dots closer than this to one another crowd it
+constexpr int VecinosDeGentio = 3;
 
 bool Solapan(const Caja& a, const Caja& b)
 {
@@ -78,10 +80,10 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
 {
     std::vector<Etiqueta> colocadas;
     std::vector<Segmento> guias;
-    // Rings of growing distance around the dot, sixteen directions each, the right and upper
-    // sides first.
-    static constexpr std::array<double, 14> Radios = {3,  6,  10, 15, 21,  28,  36,
-                                                      46, 58, 72, 90, 115, 150, 200};
+    // Rings of growing distance around the dot, the right and upper sides first; far rings have
+    // more directions, as their places lie further apart.
+    static constexpr std::array<double, 18> Radios = {3,  6,  10,  15,  21,  28,  36,  46,  58,
+                                                      72, 90, 110, 135, 165, 200, 240, 290, 350};
     for (const PedidoEtiqueta& pedido : pedidos) {
         const Punto& propio = puntos[pedido.punto];
         const auto libre = [&](const Caja& caja, const Segmento* guia) {
@@ -90,11 +92,6 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
             }
             for (std::size_t i = 0; i < puntos.size(); ++i) {
                 if (Toca(caja, puntos[i], Margen)) {
-                    return false;
-                }
-                // A leader line crossing another dot would seem to point at it.
-                if (guia != nullptr && i != pedido.punto &&
-                    Toca(Caja{puntos[i].x, puntos[i].y, puntos[i].x, puntos[i].y}, *guia, puntos[i].radio)) {
                     return false;
                 }
             }
@@ -124,11 +121,23 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
         bool hallada = false;
         Etiqueta mejor;
         double menorSolape = std::numeric_limits<double>::max();
+        // In a crowd of marked dots, numbers right beside their dots would wall in the later
+        // ones' leader lines: the whole crowd is labelled further out.
+        int vecinos = 0;
+        for (const PedidoEtiqueta& otro : pedidos) {
+            const Punto& p = puntos[otro.punto];
+            vecinos +=
+                otro.punto != pedido.punto && std::hypot(p.x - propio.x, p.y - propio.y) < Gentio ? 1 : 0;
+        }
         for (const double radio : Radios) {
-            for (int paso = 0; paso < 16 && !hallada; ++paso) {
+            if (vecinos >= VecinosDeGentio && radio < DistanciaGuia * 2) {
+                continue;
+            }
+            const int direcciones = radio < 30 ? 16 : 48;
+            for (int paso = 0; paso < direcciones && !hallada; ++paso) {
                 // 0 is right, then alternately above and below, towards the left.
                 const int orden = (paso + 1) / 2 * (paso % 2 == 0 ? 1 : -1);
-                const double angulo = -Pi / 8 * orden;
+                const double angulo = -2 * Pi / direcciones * orden;
                 const double ux = std::cos(angulo);
                 const double uy = std::sin(angulo);
                 // The box's side facing the dot at `radio` beyond the dot's edge.
@@ -153,7 +162,7 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
                     if (etiqueta.guia) {
                         guias.push_back(guia);
                     }
-                } else if (radio == Radios.front()) {
+                } else if (paso == 0 && menorSolape == std::numeric_limits<double>::max()) {
                     // Kept in case nothing is free: the place next to the dot.
                     const double solape = static_cast<double>(paso);
                     if (solape < menorSolape) {
