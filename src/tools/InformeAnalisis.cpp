@@ -219,8 +219,10 @@ std::string Rasch(const ResumenTipo& tipo)
 {
     std::string html = "<h3>Dificultades en la escala de Rasch</h3>\n";
     if (!tipo.RaschEstimado) {
-        return html + "<p class=\"nota\">No se calcularon: hace falta que todos los candidatos hayan tenido "
-                      "todos los reactivos y que al menos dos no los hayan acertado ni fallado todos.</p>\n";
+        return html + "<p class=\"nota\">No se calcularon: hacen falta al menos 30 candidatos que hayan tenido "
+                      "todos los reactivos, al menos dos reactivos que no todos acertaron ni todos fallaron, y "
+                      "respuestas que no ordenen a candidatos y reactivos a la perfección (con ellas las "
+                      "dificultades no son finitas).</p>\n";
     }
     html += "<figure>" + MapaRaschSvg(tipo) + "</figure>\n";
     html += "<h3>Información del examen</h3>\n<figure>" + InformacionSvg(tipo) + "</figure>\n";

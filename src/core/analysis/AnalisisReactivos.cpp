@@ -652,7 +652,9 @@ ResumenTipo AnalisisReactivos::Resume(int numero, const AcumuladoTipo& tipo)
         resumen.Secciones.push_back(std::move(s));
     }
 
-    EstimaRasch(resumen, tablas, tipo.CandidatosPorAciertos);
+    if (!resumen.PocosCandidatos) {
+        EstimaRasch(resumen, tablas, tipo.CandidatosPorAciertos);
+    }
     return resumen;
 }
 

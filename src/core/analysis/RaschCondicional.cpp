@@ -16,6 +16,7 @@ constexpr long double ToleranciaDiagonal = 1e-11L;
 constexpr int IteracionesDiagonales = 400;
 constexpr double PasoMaximo = 2.0; // logits per Newton step, to keep a far start from overshooting
 constexpr std::size_t ReactivosParaPasosDiagonales = 30;
+constexpr long double LogitsMaximos = 12;
 
 // The elementary symmetric functions of e: the coefficients of the product of (1 + e_l t).
 Polinomio Simetricas(const std::vector<long double>& e)
@@ -316,7 +317,10 @@ std::optional<RaschCondicional::Resultado> RaschCondicional::Estima(const Datos&
         centra();
         convergio = mayor < static_cast<double>(Tolerancia);
     }
-    if (!convergio) {
+    // Data that order candidates and items perfectly (each item splits them at one score) have
+    // no finite estimate: Newton's steps then run off towards infinity.
+    const bool finitas = std::all_of(beta.begin(), beta.end(), [](long double b) { return std::abs(b) < LogitsMaximos; });
+    if (!convergio || !finitas) {
         return std::nullopt;
     }
 
@@ -376,7 +380,7 @@ std::optional<RaschCondicional::Resultado> RaschCondicional::Estima(const Datos&
             personas += n;
         }
         resultado.Infit.push_back(varianza > 0 ? residuos / varianza : 0);
-        resultado.Outfit.push_back(personas > 0 ? tipificados / personas : 0);
+        resultado.Outfit.push_back(personas > 0 && std::isfinite(tipificados) ? tipificados / personas : 0);
     }
     return resultado;
 }

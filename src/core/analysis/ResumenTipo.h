@@ -44,8 +44,8 @@ struct ResumenTipo
     // One row per version of every item that was shown in more than one version, in bank order
     // and then version order.
     std::vector<EstadisticaReactivo> PorVersion;
-    // The Rasch analysis: done when every candidate held every item and at least two items have
-    // a finite difficulty. MedidaPorAciertos[r]: the ability of a candidate with r right answers
+    // The Rasch analysis: done with 30 candidates or more when every candidate held every item, at
+    // least two items have a finite difficulty and the data have a finite estimate. MedidaPorAciertos[r]: the ability of a candidate with r right answers
     // in the sections (empty where it is not finite), and its standard error.
     bool RaschEstimado = false;
     std::vector<std::optional<double>> MedidaPorAciertos;
