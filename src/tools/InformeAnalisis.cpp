@@ -91,21 +91,31 @@ std::string Secciones(const ResumenTipo& tipo)
     std::string html = "<table class=\"secciones\">\n<thead><tr><th>Sección</th><th>Reactivos del banco</th>"
                        "<th class=\"n\">Analizados</th><th class=\"n\">Aciertos por candidato</th>"
                        "<th class=\"n\">Facilidad media</th><th class=\"n\">Discriminación media</th>"
-                       "<th class=\"n\">KR-20</th><th class=\"n\">Error de medida (aciertos · escala)</th>"
-                       "<th class=\"n\">Aciertos: mín · Q1 · mediana · Q3 · máx</th>"
-                       "<th class=\"n\">Por revisar</th></tr></thead>\n<tbody>\n";
+                       "<th class=\"n\">KR-20</th><th class=\"n\">Por revisar</th></tr></thead>\n<tbody>\n";
     for (const ResumenSeccion& s : tipo.Secciones) {
         html += "<tr>" + Celda(Html(s.Nombre)) +
                 Celda(std::to_string(s.Primero) + "–" + std::to_string(s.Ultimo)) +
                 Celda(std::to_string(s.Reactivos), true) + Celda(Cifra(s.AciertosMedios, 2), true) +
                 Celda(O(s.FacilidadMedia, 3), true) + Celda(O(s.DiscriminacionMedia, 3), true) +
-                Celda(O(s.KR20, 3), true) +
-                Celda(O(s.ErrorMedida, 2) + " · " + O(s.ErrorMedidaEscala, 1), true) +
-                Celda(std::to_string(s.Distribucion.Minimo) + " · " + Cifra(s.Distribucion.Cuartil1, 1) +
-                          " · " + Cifra(s.Distribucion.Mediana, 1) + " · " +
-                          Cifra(s.Distribucion.Cuartil3, 1) + " · " + std::to_string(s.Distribucion.Maximo),
-                      true) +
-                Celda(std::to_string(s.PorRevisar), true) + "</tr>\n";
+                Celda(O(s.KR20, 3), true) + Celda(std::to_string(s.PorRevisar), true) + "</tr>\n";
+    }
+    return html + "</tbody></table>\n";
+}
+
+// Per section the spread of right answers and the error of measurement.
+std::string AciertosPorSeccion(const ResumenTipo& tipo)
+{
+    std::string html =
+        "<table class=\"secciones\">\n<thead><tr><th>Sección</th><th class=\"n\">Mínimo</th>"
+        "<th class=\"n\">Cuartil 1</th><th class=\"n\">Mediana</th><th class=\"n\">Cuartil 3</th>"
+        "<th class=\"n\">Máximo</th><th class=\"n\">Error de medida (aciertos)</th>"
+        "<th class=\"n\">Error de medida (escala 200 a 800)</th></tr></thead>\n<tbody>\n";
+    for (const ResumenSeccion& s : tipo.Secciones) {
+        const DistribucionAciertos& d = s.Distribucion;
+        html += "<tr>" + Celda(Html(s.Nombre)) + Celda(std::to_string(d.Minimo), true) +
+                Celda(Cifra(d.Cuartil1, 1), true) + Celda(Cifra(d.Mediana, 1), true) +
+                Celda(Cifra(d.Cuartil3, 1), true) + Celda(std::to_string(d.Maximo), true) +
+                Celda(O(s.ErrorMedida, 2), true) + Celda(O(s.ErrorMedidaEscala, 1), true) + "</tr>\n";
     }
     return html + "</tbody></table>\n";
 }
@@ -140,7 +150,8 @@ std::string Reactivos(const ResumenTipo& tipo)
         "<th class=\"n\" rowspan=\"2\">Discriminación</th><th class=\"n\" rowspan=\"2\">D</th>"
         "<th class=\"n\" rowspan=\"2\">KR-20 sin él</th>"
         "<th colspan=\"5\">Veces elegida cada opción del banco</th>"
-        "<th class=\"n\" rowspan=\"2\">Omitidas</th><th rowspan=\"2\">Motivo para revisar</th></tr>\n"
+        "<th class=\"n\" rowspan=\"2\">Omitidas</th><th rowspan=\"2\" width=\"27%\">Motivo para "
+        "revisar</th></tr>\n"
         "<tr><th class=\"n\">1 (clave)</th><th class=\"n\">2</th><th class=\"n\">3</th>"
         "<th class=\"n\">4</th><th class=\"n\">5 (no sé)</th></tr></thead>\n<tbody>\n";
     const std::string* seccion = nullptr;
@@ -215,17 +226,24 @@ std::string OpcionesPorRevisar(const ResumenTipo& tipo)
     return html + "</tbody></table>\n";
 }
 
+// A chart under its heading, the two kept on one page.
+std::string Figura(const std::string& titulo, const std::string& svg)
+{
+    return "<figure><h3>" + titulo + "</h3>\n" + svg + "</figure>\n";
+}
+
 std::string Rasch(const ResumenTipo& tipo)
 {
     std::string html = "<h3>Dificultades en la escala de Rasch</h3>\n";
     if (!tipo.RaschEstimado) {
-        return html + "<p class=\"nota\">No se calcularon: hacen falta al menos 30 candidatos que hayan tenido "
-                      "todos los reactivos, al menos dos reactivos que no todos acertaron ni todos fallaron, y "
-                      "respuestas que no ordenen a candidatos y reactivos a la perfección (con ellas las "
-                      "dificultades no son finitas).</p>\n";
+        return html +
+               "<p class=\"nota\">No se calcularon: hacen falta al menos 30 candidatos que hayan tenido "
+               "todos los reactivos, al menos dos reactivos que no todos acertaron ni todos fallaron, y "
+               "respuestas que no ordenen a candidatos y reactivos a la perfección (con ellas las "
+               "dificultades no son finitas).</p>\n";
     }
     html += "<figure>" + MapaRaschSvg(tipo) + "</figure>\n";
-    html += "<h3>Información del examen</h3>\n<figure>" + InformacionSvg(tipo) + "</figure>\n";
+    html += Figura("Información del examen", InformacionSvg(tipo));
     html += "<table class=\"reactivos\">\n<thead><tr><th class=\"n\">Reactivo</th>"
             "<th class=\"n\">Dificultad (logits)</th><th class=\"n\">Error estándar</th>"
             "<th class=\"n\">Infit</th><th class=\"n\">Outfit</th></tr></thead>\n<tbody>\n";
@@ -275,9 +293,9 @@ std::string Tipo(const ResumenTipo& tipo, bool primero)
             "ningún reactivo para revisar. Hacen falta al menos 30.</p>\n";
     }
     html += Resumen(tipo);
-    html += "<h3>Secciones</h3>\n" + Secciones(tipo);
-    html += "<h3>Distribución de los aciertos</h3>\n<figure>" + HistogramaSvg(tipo) + "</figure>\n";
-    html += "<h3>Facilidad y discriminación</h3>\n<figure>" + DispersionSvg(tipo) + "</figure>\n";
+    html += "<h3>Secciones</h3>\n" + Secciones(tipo) + AciertosPorSeccion(tipo);
+    html += Figura("Distribución de los aciertos", HistogramaSvg(tipo));
+    html += Figura("Facilidad y discriminación", DispersionSvg(tipo));
     long long sinDiscriminacion = 0;
     for (const auto& r : tipo.Reactivos) {
         sinDiscriminacion += r.Discriminacion ? 0 : 1;

@@ -139,6 +139,10 @@ TEST(InformeAnalisis, SeVeConSusGraficasYLosReactivosPorRevisar)
         r.salida.substr(version2, r.salida.find("\r\n", version2 + 2) - version2).find("clave equivocada?"),
         std::string::npos);
 
+    // Kept beside the pictures, to open or print in a browser.
+    std::filesystem::create_directories(TALVORI_CAPTURAS);
+    std::filesystem::copy_file(informe, std::filesystem::path(TALVORI_CAPTURAS) / "informe-analisis.html",
+                               std::filesystem::copy_options::overwrite_existing);
     QString html = QString::fromUtf8(QByteArray::fromStdString(LeeTodo(informe)));
     QTextDocument documento;
     // Qt's rich text has no SVG of its own: every chart is drawn by the SVG renderer and put in its
