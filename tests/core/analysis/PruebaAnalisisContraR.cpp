@@ -1,5 +1,6 @@
-// The Rasch difficulties and KR-20 if an item is deleted, checked against R: eRm's RM() (the
-// reference conditional maximum likelihood fit) and psych's alpha() on the same 0/1 matrices.
+// The Rasch difficulties, their standard errors and the items' infit and outfit, and KR-20 if an
+// item is deleted, checked against R: eRm's RM() and itemfit() (the reference conditional maximum
+// likelihood fit) and psych's alpha() on the same 0/1 matrices.
 
 #include "apoyo/CarpetaTemporal.h"
 #include "core/analysis/AnalisisReactivos.h"
@@ -74,6 +75,8 @@ struct Referencia
     std::optional<double> dificultad;
     std::optional<double> error;
     std::optional<double> alfaSinReactivo;
+    std::optional<double> infit;
+    std::optional<double> outfit;
 };
 
 // conjunto -> item (from 1) -> what R says.
@@ -86,11 +89,12 @@ for (archivo in args[-1]) {
     X <- as.matrix(read.csv(archivo, header = FALSE))
     colnames(X) <- paste0("I", seq_len(ncol(X)))
     m <- suppressWarnings(RM(X))
+    ajuste <- itemfit(person.parameter(m))
     nombre <- sub("\\.csv$", "", basename(archivo))
     items <- as.integer(sub("beta I", "", names(m$betapar)))
     for (j in seq_along(items)) {
-        cat(nombre, "rasch", items[j], sprintf("%.8f", -m$betapar[j]), sprintf("%.8f", m$se.beta[j]), "\n",
-            file = salida)
+        cat(nombre, "rasch", items[j], sprintf("%.8f", -m$betapar[j]), sprintf("%.8f", m$se.beta[j]),
+            sprintf("%.8f", ajuste$i.infitMSQ[j]), sprintf("%.8f", ajuste$i.outfitMSQ[j]), "\n", file = salida)
     }
     if (all(apply(X, 2, var) > 0)) {
         a <- suppressWarnings(alpha(X, warnings = FALSE, check.keys = FALSE))
@@ -126,9 +130,13 @@ RespuestasR PreguntaAR(const CarpetaTemporal& carpeta, const std::vector<std::st
         if (clase == "rasch") {
             double dificultad = 0;
             double error = 0;
-            entrada >> dificultad >> error;
+            double infit = 0;
+            double outfit = 0;
+            entrada >> dificultad >> error >> infit >> outfit;
             ref.dificultad = dificultad;
             ref.error = error;
+            ref.infit = infit;
+            ref.outfit = outfit;
         } else {
             double alfa = 0;
             entrada >> alfa;
@@ -195,6 +203,10 @@ TEST(AnalisisContraR, DificultadesRaschYKr20SinReactivoComoEnR)
             ASSERT_TRUE(reactivo.RaschDificultad && reactivo.RaschError);
             EXPECT_NEAR(*reactivo.RaschDificultad, *hallado->second.dificultad, 0.01);
             EXPECT_NEAR(*reactivo.RaschError, *hallado->second.error, 0.01);
+            // Fit over the candidates with a raw score other than 0 and all, as eRm's itemfit().
+            ASSERT_TRUE(reactivo.Infit && reactivo.Outfit && hallado->second.infit && hallado->second.outfit);
+            EXPECT_NEAR(*reactivo.Infit, *hallado->second.infit, 0.01);
+            EXPECT_NEAR(*reactivo.Outfit, *hallado->second.outfit, 0.01);
             if (c.todosAciertan == 0) {
                 ASSERT_TRUE(hallado->second.alfaSinReactivo && reactivo.KR20SinReactivo);
                 EXPECT_NEAR(*reactivo.KR20SinReactivo, *hallado->second.alfaSinReactivo, 1e-6);
