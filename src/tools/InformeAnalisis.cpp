@@ -331,8 +331,8 @@ mejores lo fallan más que los demás); más del 20 % lo omitió; una opción in
 mostró nunca fue elegida; una opción incorrecta atrae a los mejores (su correlación con el resto es
 positiva, o la eligieron más candidatos del 27 % superior que la clave); o sus versiones difieren
 mucho (facilidad en 0.20 o más, o discriminación en 0.30 o más, con al menos 30 candidatos en cada
-versión y una diferencia de al menos cuatro errores estándar, que el azar no explica) o en una versión una opción incorrecta fue más elegida que la clave por el 27 % superior y en otra
-no. Una opción
+versión y una diferencia de al menos cuatro errores estándar, que el azar no explica), o en una
+versión una opción incorrecta fue más elegida que la clave por el 27 % superior y en otra no. Una opción
 incorrecta elegida por menos del 5 % se señala en la tabla de opciones, pero por sí sola no marca el
 reactivo. Con menos de 30 candidatos en un tipo de examen no se marca ningún reactivo.</p>
 <p><b>KR-20</b> mide la consistencia interna del examen o de la sección (de 0 a 1; más alto, más

@@ -319,7 +319,8 @@ std::optional<RaschCondicional::Resultado> RaschCondicional::Estima(const Datos&
     }
     // Data that order candidates and items perfectly (each item splits them at one score) have
     // no finite estimate: Newton's steps then run off towards infinity.
-    const bool finitas = std::all_of(beta.begin(), beta.end(), [](long double b) { return std::abs(b) < LogitsMaximos; });
+    const bool finitas =
+        std::all_of(beta.begin(), beta.end(), [](long double b) { return std::abs(b) < LogitsMaximos; });
     if (!convergio || !finitas) {
         return std::nullopt;
     }

@@ -45,7 +45,8 @@ struct ResumenTipo
     // and then version order.
     std::vector<EstadisticaReactivo> PorVersion;
     // The Rasch analysis: done with 30 candidates or more when every candidate held every item, at
-    // least two items have a finite difficulty and the data have a finite estimate. MedidaPorAciertos[r]: the ability of a candidate with r right answers
+    // least two items have a finite difficulty and the data have a finite estimate.
+    // MedidaPorAciertos[r]: the ability of a candidate with r right answers
     // in the sections (empty where it is not finite), and its standard error.
     bool RaschEstimado = false;
     std::vector<std::optional<double>> MedidaPorAciertos;
