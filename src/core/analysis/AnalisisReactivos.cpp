@@ -448,7 +448,10 @@ void AnalisisReactivos::Agrega(int tipo, const NormasExamen& normas, const TPerm
     m_porSeccion.assign(acumulado.Secciones.size(), 0);
     int aciertos = 0;
     int errores = 0;
-    for (int p = 1; p <= hoja.Total_Reactivos(); ++p) {
+    // The counts by number of right answers grow with the longest exam: a damaged file claiming
+    // more positions than any exam can hold is counted only as far as an exam can go.
+    const int posiciones = std::min(hoja.Total_Reactivos(), TPermuta::MaximoReactivos);
+    for (int p = 1; p <= posiciones; ++p) {
         const int codigo = hoja.OpcionEn(p, hoja.RespuestaDe(p)) + 1;
         if (codigo < CodigoOmitida || codigo > CodigoNoSe) {
             continue;
