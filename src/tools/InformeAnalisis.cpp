@@ -22,6 +22,7 @@ th, td { border: 1px solid #b8c2cc; padding: 2pt 5pt; vertical-align: top; }
 th { background-color: #e8eef5; text-align: left; font-weight: bold; }
 td.n, th.n { text-align: right; }
 table.reactivos { font-size: 8pt; width: 100%; }
+table.rasch { font-size: 8pt; }
 tr.revisar td { background-color: #fde4d8; }
 tr.seccion td { background-color: #f3f5f8; }
 td.motivo { color: #9c3200; }
@@ -244,7 +245,7 @@ std::string Rasch(const ResumenTipo& tipo)
     }
     html += "<figure>" + MapaRaschSvg(tipo) + "</figure>\n";
     html += Figura("Información del examen", InformacionSvg(tipo));
-    html += "<table class=\"reactivos\">\n<thead><tr><th class=\"n\">Reactivo</th>"
+    html += "<table class=\"rasch\">\n<thead><tr><th class=\"n\">Reactivo</th>"
             "<th class=\"n\">Dificultad (logits)</th><th class=\"n\">Error estándar</th>"
             "<th class=\"n\">Infit</th><th class=\"n\">Outfit</th></tr></thead>\n<tbody>\n";
     for (const EstadisticaReactivo& r : tipo.Reactivos) {
