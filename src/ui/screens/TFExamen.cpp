@@ -649,8 +649,9 @@ void TFExamen::AlternaMarca()
 
 void TFExamen::AcomodaPantalla()
 {
-    const QPixmap imagen = m_imagenR->pixmap();
-    const DisposicionImagen d = AcomodaImagen(!m_imagenR->isHidden(), imagen.width(), imagen.height());
+    // The layout is in the windows' units: the picture's size before the scale enlarged it.
+    const QSize medida = m_imagenR->pixmap().deviceIndependentSize().toSize();
+    const DisposicionImagen d = AcomodaImagen(!m_imagenR->isHidden(), medida.width(), medida.height());
     if (d.Fondo == DisposicionImagen::TipoFondo::Ancho) {
         m_image1->PonFondo(FondoAncho());
     } else if (d.Fondo == DisposicionImagen::TipoFondo::Clasico) {
@@ -802,6 +803,11 @@ bool TFExamen::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     }
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (!EsCaracterTecleado(tecla->modifiers()) && (EsFlecha(tecla->key()) || EsEnter(tecla->key()))) {
+        // A desktop's shortcut that reached the window (Ctrl+Alt+Right where no workspace switch is
+        // bound) neither moves nor answers, here or in the focused control.
+        return true;
+    }
     if (tipo == QEvent::KeyRelease) {
         return !tecla->isAutoRepeat() && FormKeyUp(tecla->key());
     }
