@@ -121,6 +121,7 @@ espera_ventana "" "$(px 279)" 0 10
 SALIR=$VENTANA
 pertenece_a "$SALIR" "$EXAMEN"
 al_frente "$SALIR"
+cubre_el_panel
 captura confirmacion
 clic "$SALIR" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
 espera_ventana "" "$(px 540)" "$(px 460)" 20
@@ -128,6 +129,7 @@ RESULTADOS=$VENTANA
 pertenece_a "$RESULTADOS" "$EXAMEN"
 sleep 1
 al_frente "$RESULTADOS"
+cubre_el_panel
 captura resultados
 clic "$RESULTADOS" 469 433 # Cerrar
 espera_fin 20

@@ -21,6 +21,7 @@
 #include "platform/ReproductorWav.h"
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
+#include "platform/VentanaEncima.h"
 #include "ui/controls/AjustesVisor.h"
 #include "ui/controls/BotonMarca.h"
 #include "ui/controls/BotonRapido.h"
@@ -948,6 +949,7 @@ bool TFExamen::ConfirmaSalida()
     m_salir->PonResumen(m_datos.Configuracion.Marcas
                             ? ResumenDeSalida(m_marcas.Cantidad(), SinContestar(m_permuta))
                             : std::string());
+    PideQuedarEncima(*this);
     m_salir->exec();
     repaint();
     if (m_salir->Tag() != 1) {
@@ -1045,6 +1047,7 @@ void TFExamen::TerminaExamen()
         // Closing the results screen ends the program; asking for the review leaves it for a while.
         m_resultados->MuestraResultados();
         while (true) {
+            PideQuedarEncima(*this);
             m_resultados->exec();
             if (!m_resultados->PidioRevision()) {
                 return;
