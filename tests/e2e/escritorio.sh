@@ -283,13 +283,18 @@ clic() {
 }
 
 # arrastra VENTANA X Y DX DY: the left button pressed at X,Y (design pixels) inside the window,
-# the mouse moved by DX,DY screen pixels in two steps, and released.
+# the mouse moved ARRANQUE_ARRASTRE px right (just past the drag distance, where the move begins),
+# then by DX,DY screen pixels in all in two more steps, and released. A window manager moves the
+# window from where the move began, so by DX - ARRANQUE_ARRASTRE, DY.
+readonly ARRANQUE_ARRASTRE=12
 arrastra() {
     local x y
     x=$(($(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=//p') + $(px "$2")))
     y=$(($(xdotool getwindowgeometry --shell "$1" | sed -n 's/^Y=//p') + $(px "$3")))
     xdotool mousemove "$x" "$y" mousedown 1
     sleep 0.3
+    xdotool mousemove $((x + ARRANQUE_ARRASTRE)) "$y"
+    sleep 0.2
     xdotool mousemove $((x + $4 / 2)) $((y + $5 / 2))
     sleep 0.2
     xdotool mousemove $((x + $4)) $((y + $5))
