@@ -28,6 +28,7 @@ pruebas=(
     cups-daemon cups-client
     xvfb xdotool imagemagick x11-utils
     openbox tint2 weston qt6-wayland
+    xfwm4 xfce4-panel xfconf sway
     lintian appstream desktop-file-utils groff-base man-db
     dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format

@@ -38,10 +38,8 @@ bool MideArranque()
 int main(int argc, char** argv)
 {
     MarcaPasoDeArranque("inicio");
-    if (!AplicacionTalvori::HayPantalla()) {
-        std::fputs("Demo Oficial del TALVORI: no hay pantalla gráfica (DISPLAY o WAYLAND_DISPLAY); "
-                   "inicia el programa desde una sesión gráfica.\n",
-                   stderr);
+    if (const std::string falta = AplicacionTalvori::FaltaPantalla(); !falta.empty()) {
+        std::fprintf(stderr, "Demo Oficial del TALVORI: %s\n", falta.c_str());
         return 1;
     }
     // The settings come first: their scale must be fixed before the application object exists.

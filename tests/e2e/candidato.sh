@@ -21,9 +21,12 @@ captura entrada
 paso "la ventana de entrada se arrastra por su fondo"
 X0=$VX Y0=$VY
 arrastra "$ENTRADA" 400 15 40 30
+# Without a window manager the program moves the window itself, all the way with the pointer.
+DX=40
+[ -z "$ESCRITORIO" ] || DX=$((40 - ARRANQUE_ARRASTRE))
 eval "$(xdotool getwindowgeometry --shell "$ENTRADA" | sed 's/^/ARR_/')"
-[ "$ARR_X" -eq $((X0 + 40)) ] && [ "$ARR_Y" -eq $((Y0 + 30)) ] ||
-    falla "el arrastre dejó la ventana en $ARR_X,$ARR_Y; se esperaba $((X0 + 40)),$((Y0 + 30))"
+[ "$ARR_X" -eq $((X0 + DX)) ] && [ "$ARR_Y" -eq $((Y0 + 30)) ] ||
+    falla "el arrastre dejó la ventana en $ARR_X,$ARR_Y; se esperaba $((X0 + DX)),$((Y0 + 30))"
 
 paso "ficha no registrada: $FICHA (el guion no entra)"
 clic "$ENTRADA" 60 41 # edtFicha
@@ -120,10 +123,12 @@ paso "salir: Escape y Si"
 pide_salir
 pertenece_a "$SALIR" "$EXAMEN"
 al_frente "$SALIR"
+cubre_el_panel
 captura confirmacion
 confirma_salida
 pertenece_a "$RESULTADOS" "$EXAMEN"
 al_frente "$RESULTADOS"
+cubre_el_panel
 captura resultados
 cierra_resultados
 captura fin

@@ -1,5 +1,6 @@
 # Helpers of the end-to-end runs, sourced by every run here: a private X display
-# (Xvfb; no window manager, or openbox with a tint2 panel when TALVORI_E2E_ESCRITORIO=panel), a fresh home, the program started on it, windows found by the window
+# (Xvfb; no window manager, openbox with a tint2 panel when TALVORI_E2E_ESCRITORIO=panel, xfwm4 with
+# an xfce4-panel when it is xfce), a fresh home, the program started on it, windows found by the window
 # system, mouse and keys through xdotool, and a screenshot of the whole display at every screen.
 # Every wait is bounded: a window that never appears fails the run, it does not hang it.
 
@@ -67,7 +68,8 @@ inicia_escritorio() {
     case "$ESCRITORIO" in
     "") ;;
     panel) inicia_gestor_y_panel ;;
-    *) falla "TALVORI_E2E_ESCRITORIO='$ESCRITORIO' no es un escritorio conocido (panel)" ;;
+    xfce) inicia_xfce ;;
+    *) falla "TALVORI_E2E_ESCRITORIO='$ESCRITORIO' no es un escritorio conocido (panel, xfce)" ;;
     esac
 }
 
@@ -96,6 +98,70 @@ inicia_gestor_y_panel() {
         sleep 0.2
     done
     paso "openbox y un panel de $PANEL_ALTO px arriba"
+}
+
+# xfwm4 and an xfce4-panel across the top with a menu and task buttons, on a session bus of their
+# own (the panel reads its settings through xfconf); ready once the panel's strip is reserved.
+inicia_xfce() {
+    local orden
+    for orden in xfwm4 xfce4-panel dbus-daemon xprop; do
+        command -v "$orden" >/dev/null || falla "falta $orden (bash scripts/instala-dependencias.sh pruebas)"
+    done
+    export XDG_CONFIG_HOME="$TRABAJO/home/config" XDG_CACHE_HOME="$TRABAJO/home/cache"
+    local canales="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+    mkdir -p "$canales"
+    # One panel of PANEL_ALTO px painted COLOR_PANEL, with the applications menu and the task list.
+    cat >"$canales/xfce4-panel.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="$PANEL_ALTO"/>
+      <property name="background-style" type="uint" value="1"/>
+      <property name="background-rgba" type="array">
+        <value type="double" value="1"/><value type="double" value="0"/>
+        <value type="double" value="1"/><value type="double" value="1"/>
+      </property>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+        <value type="int" value="2"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="applicationsmenu"/>
+    <property name="plugin-2" type="string" value="tasklist"/>
+  </property>
+</channel>
+EOF
+    # A bus of the run's own; xfconfd is started by it when the panel first asks for settings.
+    dbus-daemon --session --nofork --address="unix:path=$TRABAJO/bus" >"$TRABAJO/bus.log" 2>&1 &
+    OTROS_PROCESOS+=($!)
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$TRABAJO/bus"
+    local limite=$((SECONDS + 20))
+    until [ -S "$TRABAJO/bus" ]; do
+        [ $SECONDS -lt $limite ] || falla "el bus de sesión no arrancó: $(cat "$TRABAJO/bus.log")"
+        sleep 0.1
+    done
+    xfwm4 --compositor=off >"$TRABAJO/xfwm4.log" 2>&1 &
+    OTROS_PROCESOS+=($!)
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        [ $SECONDS -lt $limite ] || falla "xfwm4 no arrancó: $(cat "$TRABAJO/xfwm4.log")"
+        sleep 0.2
+    done
+    xfce4-panel --disable-wm-check >"$TRABAJO/xfce4-panel.log" 2>&1 &
+    OTROS_PROCESOS+=($!)
+    limite=$((SECONDS + 30))
+    until xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, $PANEL_ALTO, "; do
+        [ $SECONDS -lt $limite ] || falla "el panel no reservó su franja: $(cat "$TRABAJO/xfce4-panel.log")"
+        sleep 0.2
+    done
+    paso "xfwm4 y un xfce4-panel de $PANEL_ALTO px arriba"
 }
 
 termina_escritorio() {
@@ -272,13 +338,18 @@ clic() {
 }
 
 # arrastra VENTANA X Y DX DY: the left button pressed at X,Y (design pixels) inside the window,
-# the mouse moved by DX,DY screen pixels in two steps, and released.
+# the mouse moved ARRANQUE_ARRASTRE px right (just past the drag distance, where the move begins),
+# then by DX,DY screen pixels in all in two more steps, and released. A window manager moves the
+# window from where the move began, so by DX - ARRANQUE_ARRASTRE, DY.
+readonly ARRANQUE_ARRASTRE=12
 arrastra() {
     local x y
     x=$(($(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=//p') + $(px "$2")))
     y=$(($(xdotool getwindowgeometry --shell "$1" | sed -n 's/^Y=//p') + $(px "$3")))
     xdotool mousemove "$x" "$y" mousedown 1
     sleep 0.3
+    xdotool mousemove $((x + ARRANQUE_ARRASTRE)) "$y"
+    sleep 0.2
     xdotool mousemove $((x + $4 / 2)) $((y + $5 / 2))
     sleep 0.2
     xdotool mousemove $((x + $4)) $((y + $5))

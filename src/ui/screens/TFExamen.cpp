@@ -12,6 +12,7 @@
 #include "platform/Letras.h"
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
+#include "platform/VentanaEncima.h"
 #include "ui/controls/BotonMarca.h"
 #include "ui/controls/BotonRapido.h"
 #include "ui/controls/InstalaAccesibles.h"
@@ -552,6 +553,7 @@ bool TFExamen::ConfirmaSalida()
     m_salir->PonResumen(m_datos.Configuracion.Marcas
                             ? ResumenDeSalida(m_marcas.Cantidad(), SinContestar(m_permuta))
                             : std::string());
+    PideQuedarEncima(*this);
     m_salir->exec();
     repaint();
     if (m_salir->Tag() != 1) {
@@ -613,6 +615,7 @@ void TFExamen::TerminaExamen()
         // Closing the results screen ends the program; asking for the review leaves it for a while.
         m_resultados->MuestraResultados();
         while (true) {
+            PideQuedarEncima(*this);
             m_resultados->exec();
             if (!m_resultados->PidioRevision()) {
                 return;
@@ -723,6 +726,7 @@ void TFExamen::BtnCool2Click()
 {
     if (m_resultados) {
         m_resultados->MuestraArchivo(m_datos.Configuracion.Carpetas.CarpetaDatos / "ayuda.txt");
+        PideQuedarEncima(*this);
         m_resultados->exec();
     }
     repaint();

@@ -259,6 +259,37 @@ TEST_F(TFExamenPrueba, UnaLetraConAltSuperOMetaNoContestaNiAbreAyudas)
     EXPECT_EQ(m_examen->Permuta1().RespuestaDe(2), 2);
 }
 
+// Ctrl+Alt+Right on a desktop where it switches nothing reaches the window: it is a shortcut, not
+// a move, and neither is Enter with Ctrl or Alt.
+TEST_F(TFExamenPrueba, UnaFlechaOEnterConAltCtrlOSuperNoMueveNiAbre)
+{
+    const auto conModificador = [this](Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+        QKeyEvent pulsa(QEvent::KeyPress, tecla, modificadores);
+        QApplication::sendEvent(m_examen.get(), &pulsa);
+        QKeyEvent suelta(QEvent::KeyRelease, tecla, modificadores);
+        QApplication::sendEvent(m_examen.get(), &suelta);
+    };
+    conModificador(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(m_examen->HayPregunta()) << "Ctrl+Enter started the exam";
+    VeA(2);
+    const Qt::KeyboardModifiers atajos[] = {Qt::ControlModifier | Qt::AltModifier, Qt::AltModifier,
+                                            Qt::ControlModifier, Qt::MetaModifier,
+                                            Qt::MetaModifier | Qt::ShiftModifier};
+    for (const Qt::KeyboardModifiers modificadores : atajos) {
+        SCOPED_TRACE(static_cast<int>(modificadores));
+        for (const Qt::Key tecla : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) {
+            conModificador(tecla, modificadores);
+            EXPECT_EQ(Mostrada(), 2);
+            EXPECT_TRUE(Visible("VisorTexto"));
+        }
+    }
+    // Shift and the keypad still move.
+    conModificador(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Mostrada(), 3);
+    conModificador(Qt::Key_Left, Qt::KeypadModifier);
+    EXPECT_EQ(Mostrada(), 2);
+}
+
 TEST_F(TFExamenPrueba, UnaLetraTrasElegirUnaCeldaSinPreguntaNoHaceNada)
 {
     VeA(7);

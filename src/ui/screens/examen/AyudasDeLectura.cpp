@@ -188,9 +188,10 @@ bool AyudasDeLectura::EsClicEnMedio(const QObject* objeto) const
 
 DisposicionImagen AyudasDeLectura::AcomodaImagen()
 {
-    const QPixmap imagen = m_imagenR->pixmap();
+    // The layout is in the windows' units: the picture's size before the scale enlarged it.
+    const QSize medida = m_imagenR->pixmap().deviceIndependentSize().toSize();
     const DisposicionImagen d =
-        talvori::AcomodaImagen(!m_imagenR->isHidden(), imagen.width(), imagen.height());
+        talvori::AcomodaImagen(!m_imagenR->isHidden(), medida.width(), medida.height());
     m_shape1->setVisible(d.MarcoAngosto);
     m_shape2->setVisible(d.MarcoAncho);
     m_imagenR->move(d.Izquierda, d.Arriba);
