@@ -7,11 +7,12 @@ set -euo pipefail
 
 # Building the program and running it: compilers, Qt, the X11 client library (the screen's size
 # for ESCALA=AUTO, the hint balloon's compositor check), the picture, sound and print client
-# libraries, and the Arial-metric font of the screens.
+# libraries, the spreadsheet writer of the data command's workbooks, and the Arial-metric font of
+# the screens.
 programa=(
     build-essential cmake ninja-build pkgconf g++
     qt6-base-dev libgl-dev libxcb1-dev
-    libturbojpeg0-dev libsdl2-dev libcups2-dev
+    libturbojpeg0-dev libsdl2-dev libcups2-dev libxlsxwriter-dev
     fonts-liberation
 )
 # The tests: GoogleTest and Google Benchmark, Qt's SVG renderer to draw the analysis report's
@@ -20,7 +21,8 @@ programa=(
 # manager with a panel and a Wayland compositor with Qt's Wayland plugin for the runs on a desktop,
 # a session bus, the accessibility bus and the AT-SPI reading library for the screen-reader run,
 # the package's checkers (lintian, AppStream, the menu entry) and the manual-page tools that show
-# the pages, clang with its sanitizer runtime for the fuzz targets, and the formatter.
+# the pages, clang with its sanitizer runtime for the fuzz targets, the formatter, and the
+# spreadsheet reader that reads the workbooks back.
 pruebas=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev
@@ -30,6 +32,7 @@ pruebas=(
     lintian appstream desktop-file-utils groff-base man-db
     dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format
+    python3-openpyxl
 )
 
 case "${1:-programa}" in

@@ -12,6 +12,8 @@
 #include "core/results/DatosResultado.h"
 #include "tools/InformeAnalisis.h"
 #include "tools/LecturaExamenes.h"
+#include "tools/LibroAnalisis.h"
+#include "tools/SeleccionAnalisis.h"
 #include "tools/TablaAnalisis.h"
 
 #include <iostream>
@@ -81,23 +83,27 @@ private:
 int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)
 {
     std::optional<std::filesystem::path> informe;
-    auto pedido = LeePedidoExamenes(argumentos, &informe);
+    std::optional<std::filesystem::path> libro;
+    bool conInconclusos = false;
+    auto pedido = LeePedidoExamenes(argumentos, &informe, nullptr, &libro, &conInconclusos);
     if (!pedido) {
         errores << "uso: talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] "
-                   "[--utf8]\n";
+                   "[--xlsx LIBRO.xlsx] [--con-inconclusos] [--utf8]\n";
         return SalidaUsoIncorrecto;
     }
     const bool utf8 = pedido->utf8;
     const auto lectura = PreparaLectura(std::move(*pedido), errores);
-    if (!lectura) {
+    if (!lectura || !TablasLegibles(lectura->configuracion, errores)) {
         return SalidaError;
     }
+    const SeleccionAnalisis seleccion =
+        SeleccionaParaAnalisis(CatalogaExamenes(*lectura, "analizar", errores), conInconclusos);
 
     TablasDeCalificacion tablas(lectura->configuracion);
     AnalisisReactivos analisis;
-    DatosInforme datos{lectura->configuracion.Institucion, FechaDeHoy(), 0, 0};
+    DatosInforme datos{lectura->configuracion.Institucion, FechaDeHoy(), 0, seleccion.noLeidos};
     // One exam file at a time: only the counts of the analysis outlive it.
-    for (const auto& examen : lectura->examenes) {
+    for (const auto& examen : seleccion.examenes) {
         try {
             const TPermuta hoja = LeeHojaExamen(examen, lectura->configuracion);
             const NormasExamen& normas = tablas.Normas(hoja.TipoExamen());
@@ -111,11 +117,17 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
         }
     }
 
+    if (datos.Analizados == 0 && datos.NoLeidos > 0) {
+        // Not one file could be read: a report of nothing would only replace a good one.
+        errores << "talvori-datos: ningún examen se pudo analizar; no se escribió nada\n";
+        return SalidaError;
+    }
     const std::vector<ResumenTipo> tipos = analisis.Resultados();
     EscribeTablaAnalisis(salida, tipos, utf8);
     for (const ResumenTipo& tipo : tipos) {
         errores << LineaResumenTipo(tipo) << '\n';
     }
+    errores << LineaSeleccion(seleccion, datos.Analizados) << '\n';
     salida.flush();
     if (!salida) {
         errores << "talvori-datos: no se pudo escribir la salida\n";
@@ -129,6 +141,9 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
                     << Cp1252AUtf8(error.what()) << '\n';
             return SalidaError;
         }
+    }
+    if (libro && !GrabaLibroAnalisis(*libro, tipos, seleccion, datos.Analizados, errores)) {
+        return SalidaError;
     }
     return datos.NoLeidos > 0 ? SalidaError : 0;
 }

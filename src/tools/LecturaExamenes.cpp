@@ -60,7 +60,9 @@ std::optional<std::vector<std::string>> ExamenesDeResultados(const std::filesyst
 
 std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& argumentos,
                                                 std::optional<std::filesystem::path>* informe,
-                                                std::optional<std::string>* fecha)
+                                                std::optional<std::string>* fecha,
+                                                std::optional<std::filesystem::path>* libro,
+                                                bool* conInconclusos)
 {
     PedidoExamenes pedido;
     bool hayPrograma = false;
@@ -73,6 +75,10 @@ std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& 
         } else if (argumento == "--fecha" && fecha != nullptr && !*fecha && i + 1 < argumentos.size() &&
                    EsFechaCorta(argumentos[i + 1])) {
             *fecha = argumentos[++i];
+        } else if (argumento == "--xlsx" && libro != nullptr && !*libro && i + 1 < argumentos.size()) {
+            *libro = argumentos[++i];
+        } else if (argumento == "--con-inconclusos" && conInconclusos != nullptr) {
+            *conInconclusos = true;
         } else if (argumento.starts_with("--")) {
             return std::nullopt;
         } else if (!hayPrograma) {
@@ -119,7 +125,9 @@ TPermuta LeeHojaExamen(const std::filesystem::path& examen, const TConfiguracion
     hoja.setOpcionesRigidas(configuracion.OpcionesRigidas);
     hoja.setVersiones(configuracion.Versiones);
     if (!hoja.LeeExamen(examen)) {
-        throw ErrorTalvori(Utf8ACp1252("no es un archivo de examen que se pueda leer"));
+        throw ErrorTalvori(hoja.MotivoLectura().empty()
+                               ? Utf8ACp1252("no es un archivo de examen que se pueda leer")
+                               : hoja.MotivoLectura());
     }
     return hoja;
 }

@@ -53,6 +53,7 @@ protected:
         for (std::size_t i = 0; i < respuestas.size(); ++i) {
             hoja.AsignaRespuesta(static_cast<int>(i) + 1, respuestas[i]);
         }
+        hoja.MarcaTerminado();
         ASSERT_TRUE(hoja.GrabaExamen(m_resultados / nombre, nombre.substr(0, 2), tipo, "10", ""));
     }
 
@@ -85,7 +86,8 @@ TEST_F(ComandoAnalizaPrueba, TablaDeReactivosYResumenPorTipo)
     EXPECT_EQ(r.errores, "tipo 1: 4 candidatos; puntaje: media 1.313, desviación 1.164; puntuación: media "
                          "531.250, desviación 116.425; KR-20: 0.750; error estándar de medida: 0.559\n"
                          "tipo 2: 2 candidatos; puntaje: media 1.500, desviación 0.500; puntuación: media "
-                         "550.000, desviación 50.000; KR-20: 0.000; error estándar de medida: 0.500\n");
+                         "550.000, desviación 50.000; KR-20: 0.000; error estándar de medida: 0.500\n"
+                         "talvori-datos: 6 exámenes analizados\n");
 }
 
 TEST_F(ComandoAnalizaPrueba, SinUtf8LasSeccionesVanEnWindows1252)
@@ -107,7 +109,7 @@ TEST_F(ComandoAnalizaPrueba, ExamenesIlegiblesSeNombranYLosDemasSeAnalizan)
         Analiza(Citado(Programa().string()) + " --html " + Citado((m_carpeta / "informe.html").string()));
     EXPECT_EQ(r.codigo, 1);
     EXPECT_NE(r.errores.find("no se puede analizar " + (m_resultados / "roto.dat").string() +
-                             ": no es un archivo de examen que se pueda leer"),
+                             ": la línea 1 no es \"Ver 1.0 Permutaciones\""),
               std::string::npos)
         << r.errores;
     EXPECT_NE(r.errores.find("no se puede analizar " + (m_resultados / "c1.dat").string() +
