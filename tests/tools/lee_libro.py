@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints a workbook as the tests compare it: per sheet its name, frozen cell and filter range, then
-each row as tab-separated cells typed as they are stored: n:NUMBER (with its number format when it is
-not General), d:YYYY-MM-DD, s:TEXT, and nothing for an empty cell."""
+each row as tab-separated cells typed as they are stored: n:NUMBER (to nine decimals, with its number
+format when it is not General), d:YYYY-MM-DD, s:TEXT, and nothing for an empty cell."""
 import datetime
 import sys
 
@@ -15,7 +15,8 @@ def celda(c):
     if isinstance(v, datetime.datetime):
         return "d:" + v.date().isoformat() + "|" + c.number_format
     if isinstance(v, (int, float)):
-        texto = repr(float(v)).removesuffix(".0")
+        # Nine decimals: more than any figure shows, fewer than the last bits of a computation.
+        texto = repr(round(float(v), 9)).removesuffix(".0")
         return "n:" + texto + ("" if c.number_format == "General" else "|" + c.number_format)
     return "s:" + str(v)
 
