@@ -13,9 +13,6 @@
 
 namespace talvori {
 
-namespace {
-
-// The settings, with the folders of the institution they name.
 std::optional<TConfiguracion> LeeAjustes(const std::filesystem::path& programa, std::ostream& errores)
 {
     const std::filesystem::path archivo = ResuelveArchivo(programa, "vardeks1.exf");
@@ -35,6 +32,8 @@ std::optional<TConfiguracion> LeeAjustes(const std::filesystem::path& programa, 
         CalculaCarpetas(programa, DatosAplicacionDelUsuario(), configuracion.Institucion);
     return configuracion;
 }
+
+namespace {
 
 // Every .dat of the results folder, in name order.
 std::optional<std::vector<std::string>> ExamenesDeResultados(const std::filesystem::path& carpeta,

@@ -34,6 +34,10 @@ struct LecturaExamenes
     std::vector<std::string> examenes;
 };
 
+// The settings of a program folder, with the folders of the institution they name; nullopt after
+// writing the reason to errores.
+std::optional<TConfiguracion> LeeAjustes(const std::filesystem::path& programa, std::ostream& errores);
+
 // nullopt when the arguments are wrong (an unknown option, no program folder, --html or --xlsx
 // without a file or twice, --fecha without a real day or twice, an option when its place is null).
 std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& argumentos,
