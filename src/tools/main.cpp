@@ -33,8 +33,7 @@ Uso:
       Lee líneas de la entrada estándar y las graba cifradas en ARCHIVO. Un salto
       de línea termina cada línea y los retornos de carro se descartan. El archivo
       se reemplaza completo o no se toca.
-  talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--fecha DD/MM/AAAA]
-                         [--xlsx LIBRO.xlsx] [--utf8]
+  talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--fecha DD/MM/AAAA] [--xlsx LIBRO.xlsx] [--utf8]
       Califica los archivos de examen como la pantalla de resultados, con la
       configuración CARPETA_PROGRAMA/vardeks1.exf y las tablas de su carpeta Datos.
       Escribe un renglón de títulos y, por cada examen, los 13 campos del archivo
@@ -53,8 +52,7 @@ Uso:
       La fecha de resultados (campo 9) es el día en que se grabó por última vez
       cada archivo de examen (hora local), o la que se da con --fecha. Copia los
       exámenes de las PC conservando sus fechas: cp -p, rsync -t (o -a).
-  talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html]
-                        [--xlsx LIBRO.xlsx] [--con-inconclusos] [--utf8]
+  talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] [--xlsx LIBRO.xlsx] [--con-inconclusos] [--utf8]
       Analiza los reactivos de los archivos de examen que califica leería, leídos
       de la misma manera (sin archivos, todos los .dat de la carpeta de resultados
       de la institución), cada candidato una vez. Deja fuera los exámenes
@@ -74,8 +72,7 @@ Uso:
       puntuación, el KR-20 y el error estándar de medida. Con --html graba además
       un informe completo en un solo archivo (gráficas incluidas, se abre sin red
       y se imprime en A4). Sale con 1 si algún examen no se pudo leer.
-  talvori-datos candidatos LISTA.csv --programa CARPETA_PROGRAMA [--destino CARPETA]
-                           [--omite-errores]
+  talvori-datos candidatos LISTA.csv --programa CARPETA_PROGRAMA [--destino CARPETA] [--omite-errores]
       Agrega los candidatos de una lista (CSV con un renglón de títulos que nombra
       los campos de la configuración, p. ej. Ficha,Nombre,Carrera; en UTF-8 o
       Windows-1252, separada por comas o por punto y coma) al archivo de fichas
