@@ -170,7 +170,10 @@ int ComandoCalifica(const std::vector<std::string>& argumentos, std::ostream& sa
         errores << "talvori-datos: no se pudo escribir la salida\n";
         return SalidaError;
     }
-    if (libro) {
+    if (libro && filas.empty() && fallas > 0) {
+        // Not one exam could be graded: an empty workbook would only replace a good one.
+        errores << "talvori-datos: ningún examen se pudo calificar; no se escribió el libro\n";
+    } else if (libro) {
         try {
             GrabaLibroResultados(*libro, filas);
         } catch (const ErrorTalvori& error) {
