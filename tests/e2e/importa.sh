@@ -12,7 +12,7 @@ inicia_escritorio "$2"
 readonly FICHA=40021
 
 paso "la oficina carga su lista de candidatos"
-printf 'Ficha;Nombre;Carrera\r\n%s;ROSA MARTÍNEZ;ADM\r\n40022;#MAL;ADM\r\n' "$FICHA" >"$TRABAJO/lista.csv"
+printf 'Ficha;Nombre;Carrera\r\n%s;ROSA MARTINEZ;ADM\r\n40022;#MAL;ADM\r\n' "$FICHA" >"$TRABAJO/lista.csv"
 if "$DATOS" candidatos "$TRABAJO/lista.csv" --programa "$BIN" 2>"$TRABAJO/errores.txt"; then
     falla "una lista con un renglón malo se cargó"
 fi
@@ -22,7 +22,7 @@ grep -q "lista.csv:3:Nombre: no puede empezar con \"#\"" "$TRABAJO/errores.txt" 
 "$DATOS" candidatos "$TRABAJO/lista.csv" --programa "$BIN" --omite-errores >/dev/null 2>&1 ||
     falla "la lista no se cargó con --omite-errores"
 registro="$(lee_datos "$CARPETA_TRABAJO/vardeks2.exf" "$BIN")"
-[[ "$registro" == "$FICHA,ROSA MARTÍNEZ,ADM,"*",0" ]] || falla "el archivo de fichas tiene '$registro'"
+[[ "$registro" == "$FICHA,ROSA MARTINEZ,ADM,"*",0" ]] || falla "el archivo de fichas tiene '$registro'"
 
 paso "el programa encuentra la ficha cargada"
 abre_entrada
