@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace talvori;
 using pruebas::CapturaMensajes;
@@ -105,6 +106,13 @@ protected:
         TPermuta leida = pruebas::HojaEnOrden(1);
         leida.setClave(pruebas::ClavePrueba);
         return leida.LeeExamen(m_fixture->Resultados() / "0000000042.dat") ? std::stoi(leida.Tiempo()) : -1;
+    }
+    // Whether the exam file says the exam ended.
+    std::optional<bool> TerminadoSegunElArchivo() const
+    {
+        TPermuta leida = pruebas::HojaEnOrden(1);
+        leida.setClave(pruebas::ClavePrueba);
+        return leida.LeeExamen(m_fixture->Resultados() / "0000000042.dat") ? leida.Terminado() : std::nullopt;
     }
 
     std::unique_ptr<ExamenDePrueba> m_fixture = std::make_unique<ExamenDePrueba>();
@@ -605,6 +613,7 @@ TEST_F(TFExamenPrueba, ElRelojGrabaCadaCincoMinutosConLosMinutosUsados)
     EXPECT_EQ(Texto("Lreloj"), QStringLiteral("00:05:00"));
     ASSERT_TRUE(ArchivoGrabado());
     EXPECT_EQ(MinutosDelArchivo(), 5);
+    EXPECT_EQ(TerminadoSegunElArchivo(), false);
     EXPECT_EQ(m_fixture->Datos().Candidato.MinutosTranscurridos, 5);
 }
 
@@ -631,6 +640,7 @@ TEST_F(TFExamenPrueba, ElLimiteDeTiempoGrabaAvisaYTermina)
     m_examen->RelojTimer();
     EXPECT_FALSE(m_examen->RelojCorriendo());
     ASSERT_TRUE(ArchivoGrabado());
+    EXPECT_EQ(TerminadoSegunElArchivo(), true);
     EXPECT_EQ(m_mensajes.mensajes(),
               (std::vector<CapturaMensajes::Mensaje>{
                   {TipoMensaje::Simple, "Fin de examen. Tiempo transcurrido :180 minutos"}}));
@@ -654,6 +664,7 @@ TEST_F(TFExamenPrueba, SalirYSiGrabaUnaVezYTermina)
     ContestaSalida(Qt::Key_Return);
     QTest::mouseClick(Control<QAbstractButton>("SalirExamenBtn"), Qt::LeftButton);
     ASSERT_TRUE(ArchivoGrabado());
+    EXPECT_EQ(TerminadoSegunElArchivo(), true);
     EXPECT_FALSE(m_examen->RelojCorriendo());
     EXPECT_EQ(m_terminaciones, 1);
     EXPECT_TRUE(m_mensajes.mensajes().empty());
