@@ -111,7 +111,8 @@ TEST_F(ComandoCandidatosPrueba, CadaProblemaConSuLineaYCampo)
                               "200,REPETIDO,07\n"
                               "1,YA ESTABA,08\n"
                               "205,\"ABIERTO,07\n"
-                              "206,TAMBIEN BUENO,08\n";
+                              "206,TAMBIEN BUENO,08\n"
+                              "207,ÅNGEL Ω,07\n";
     const auto r = Carga(lista);
     EXPECT_EQ(r.codigo, 1);
     const std::string archivo = (m_carpeta / "lista.csv").string();
@@ -121,7 +122,8 @@ TEST_F(ComandoCandidatosPrueba, CadaProblemaConSuLineaYCampo)
           ":8:Nombre: no puede empezar con \"#\"",
           ":9:Carrera: el código \"99\" no está en la lista carreras.exf",
           ":10:Ficha: la ficha 200 ya está en la línea 2", ":11:Ficha: la ficha 1 ya está registrada",
-          ":12: unas comillas no se cierran"}) {
+          ":12: unas comillas no se cierran",
+          ":14: el carácter de la columna 11 no existe en Windows-1252"}) {
         EXPECT_NE(r.errores.find(archivo + esperado + "\n"), std::string::npos) << esperado << "\n"
                                                                                 << r.errores;
     }
