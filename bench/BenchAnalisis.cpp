@@ -94,7 +94,7 @@ public:
             }
             const std::string ficha = std::to_string(2024000000 + c);
             const Lineas lineas =
-                ArchivoExamen::Arma(hoja, {ficha, c % 5 == 0 ? "2" : "1", "95", ficha + ",NOMBRE"});
+                ArchivoExamen::Arma(hoja, {ficha, c % 5 == 0 ? "2" : "1", "95", ficha + ",NOMBRE", true});
             m_examenes.push_back(m_carpeta / (ficha + ".dat"));
             std::ofstream(m_examenes.back(), std::ios::binary) << Encripta(UneLineas(lineas), Clave);
         }

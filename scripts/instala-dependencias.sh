@@ -7,11 +7,12 @@ set -euo pipefail
 
 # Building the program and running it: compilers, Qt, the X11 client library (the screen's size
 # for ESCALA=AUTO, the hint balloon's compositor check), the picture, sound and print client
-# libraries, and the Arial-metric font of the screens.
+# libraries, the spreadsheet writer of the data command's workbooks, and the Arial-metric font of
+# the screens.
 programa=(
     build-essential cmake ninja-build pkgconf g++
     qt6-base-dev libgl-dev libxcb1-dev
-    libturbojpeg0-dev libsdl2-dev libcups2-dev
+    libturbojpeg0-dev libsdl2-dev libcups2-dev libxlsxwriter-dev
     fonts-liberation
 )
 # The tests: GoogleTest and Google Benchmark, Qt's SVG renderer to draw the analysis report's
@@ -20,8 +21,9 @@ programa=(
 # manager with a panel and a Wayland compositor with Qt's Wayland plugin for the runs on a desktop,
 # a session bus, the accessibility bus and the AT-SPI reading library for the screen-reader run,
 # the package's checkers (lintian, AppStream, the menu entry) and the manual-page tools that show
-# the pages, clang with its sanitizer runtime for the fuzz targets, the formatter, and R with eRm
-# and psych that the item analysis is checked against.
+# the pages, clang with its sanitizer runtime for the fuzz targets, the formatter, R with eRm and
+# psych that the item analysis is checked against, and the spreadsheet reader that reads the
+# workbooks back.
 pruebas=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev
@@ -33,6 +35,7 @@ pruebas=(
     dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format
     r-base-core r-cran-erm r-cran-psych
+    python3-openpyxl
 )
 
 case "${1:-programa}" in

@@ -12,6 +12,8 @@
 #include "core/results/DatosResultado.h"
 #include "tools/InformeAnalisis.h"
 #include "tools/LecturaExamenes.h"
+#include "tools/LibroAnalisis.h"
+#include "tools/SeleccionAnalisis.h"
 #include "tools/TablaAnalisis.h"
 
 #include <fstream>
@@ -141,23 +143,29 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
     std::vector<std::string> resto = argumentos;
     ArchivosExtra extra;
     const bool extraBien = SeparaArchivosExtra(resto, extra);
-    auto pedido = extraBien ? LeePedidoExamenes(resto, &informe) : std::nullopt;
+    std::optional<std::filesystem::path> libro;
+    bool conInconclusos = false;
+    auto pedido =
+        extraBien ? LeePedidoExamenes(resto, &informe, nullptr, &libro, &conInconclusos) : std::nullopt;
     if (!pedido) {
         errores << "uso: talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] "
-                   "[--opciones OPCIONES.csv] [--resumen RESUMEN.csv] [--utf8]\n";
+                   "[--opciones OPCIONES.csv] [--resumen RESUMEN.csv] [--xlsx LIBRO.xlsx] "
+                   "[--con-inconclusos] [--utf8]\n";
         return SalidaUsoIncorrecto;
     }
     const bool utf8 = pedido->utf8;
     const auto lectura = PreparaLectura(std::move(*pedido), errores);
-    if (!lectura) {
+    if (!lectura || !TablasLegibles(lectura->configuracion, errores)) {
         return SalidaError;
     }
+    const SeleccionAnalisis seleccion =
+        SeleccionaParaAnalisis(CatalogaExamenes(*lectura, "analizar", errores), conInconclusos);
 
     TablasDeCalificacion tablas(lectura->configuracion);
     AnalisisReactivos analisis;
-    DatosInforme datos{lectura->configuracion.Institucion, FechaDeHoy(), 0, 0};
+    DatosInforme datos{lectura->configuracion.Institucion, FechaDeHoy(), 0, seleccion.noLeidos};
     // One exam file at a time: only the counts of the analysis outlive it.
-    for (const auto& examen : lectura->examenes) {
+    for (const auto& examen : seleccion.examenes) {
         try {
             const TPermuta hoja = LeeHojaExamen(examen, lectura->configuracion);
             const NormasExamen& normas = tablas.Normas(hoja.TipoExamen());
@@ -171,6 +179,11 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
         }
     }
 
+    if (datos.Analizados == 0 && datos.NoLeidos > 0) {
+        // Not one file could be read: a report of nothing would only replace a good one.
+        errores << "talvori-datos: ningún examen se pudo analizar; no se escribió nada\n";
+        return SalidaError;
+    }
     std::vector<ResumenTipo> tipos = analisis.Resultados();
     for (ResumenTipo& tipo : tipos) {
         tipo.Nombre = tablas.Nombre(tipo.Tipo);
@@ -179,6 +192,7 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
     for (const ResumenTipo& tipo : tipos) {
         errores << LineaResumenTipo(tipo) << '\n';
     }
+    errores << LineaSeleccion(seleccion, datos.Analizados) << '\n';
     salida.flush();
     if (!salida) {
         errores << "talvori-datos: no se pudo escribir la salida\n";
@@ -204,6 +218,9 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
                     << Cp1252AUtf8(error.what()) << '\n';
             return SalidaError;
         }
+    }
+    if (libro && !GrabaLibroAnalisis(*libro, tipos, seleccion, datos.Analizados, errores)) {
+        return SalidaError;
     }
     return datos.NoLeidos > 0 ? SalidaError : 0;
 }

@@ -396,7 +396,7 @@ lee_datos() {
 
 # lee_examen ARCHIVO CARPETA_PROGRAMA: the exam file's positions (ITEM, MAPA as "k1 k2 k3 k4 k5",
 # RESP and VERSION, indexed by position) and its trailer (COLA_FICHA, COLA_TIPO, COLA_TIEMPO,
-# COLA_REGISTRO). Five options a position, as the demo has.
+# COLA_REGISTRO, COLA_ESTADO). Five options a position, as the demo has.
 lee_examen() {
     local lineas
     mapfile -t lineas < <(lee_datos "$1" "$2")
@@ -413,6 +413,7 @@ lee_examen() {
         i=$((i + 9))
     done
     COLA_FICHA=${lineas[i]} COLA_TIPO=${lineas[i + 1]} COLA_TIEMPO=${lineas[i + 2]} COLA_REGISTRO=${lineas[i + 3]:-}
+    COLA_ESTADO=${lineas[i + 4]:-}
 }
 
 # lee_estimulos CARPETA_PROGRAMA TIPO: ESTIMULO["version,item"] = field 5 of the item's header, for

@@ -5,6 +5,7 @@
 #include "core/exam/ApoyoExamen.h"
 #include "core/startup/PreparaCarpetas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -49,12 +50,16 @@ protected:
 
     std::filesystem::path Programa() const { return m_carpeta / "programa"; }
 
-    void Examen(const std::string& nombre, const std::string& tipo, const std::vector<int>& respuestas)
+    void Examen(const std::string& nombre, const std::string& tipo, const std::vector<int>& respuestas,
+                bool terminado = true)
     {
         TPermuta hoja = HojaEnOrden(static_cast<int>(respuestas.size()));
         hoja.setClave(ClavePrueba);
         for (std::size_t i = 0; i < respuestas.size(); ++i) {
             hoja.AsignaRespuesta(static_cast<int>(i) + 1, respuestas[i]);
+        }
+        if (terminado) {
+            hoja.MarcaTerminado();
         }
         ASSERT_TRUE(hoja.GrabaExamen(m_resultados / nombre, nombre.substr(0, 2), tipo, "10", ""));
     }
@@ -92,7 +97,8 @@ TEST_F(ComandoAnalizaPrueba, TablaDeReactivosYResumenPorTipo)
     EXPECT_EQ(r.errores, "tipo 1: 4 candidatos; puntaje: media 1.313, desviación 1.164; puntuación: media "
                          "531.250, desviación 116.425; KR-20: 0.750; error estándar de medida: 0.559\n"
                          "tipo 2: 2 candidatos; puntaje: media 1.500, desviación 0.500; puntuación: media "
-                         "550.000, desviación 50.000; KR-20: 0.000; error estándar de medida: 0.500\n");
+                         "550.000, desviación 50.000; KR-20: 0.000; error estándar de medida: 0.500\n"
+                         "talvori-datos: 6 exámenes analizados\n");
 }
 
 TEST_F(ComandoAnalizaPrueba, SinUtf8LasSeccionesVanEnWindows1252)
@@ -115,7 +121,7 @@ TEST_F(ComandoAnalizaPrueba, ExamenesIlegiblesSeNombranYLosDemasSeAnalizan)
         Analiza(Citado(Programa().string()) + " --html " + Citado((m_carpeta / "informe.html").string()));
     EXPECT_EQ(r.codigo, 1);
     EXPECT_NE(r.errores.find("no se puede analizar " + (m_resultados / "roto.dat").string() +
-                             ": no es un archivo de examen que se pueda leer"),
+                             ": la línea 1 no es \"Ver 1.0 Permutaciones\""),
               std::string::npos)
         << r.errores;
     EXPECT_NE(r.errores.find("no se puede analizar " + (m_resultados / "c1.dat").string() +
@@ -221,6 +227,91 @@ TEST_F(ComandoAnalizaPrueba, UsoIncorrecto)
     EXPECT_EQ(Analiza(Citado(Programa().string()) + " --clave 3").codigo, 2);
     EXPECT_EQ(Analiza(Citado(Programa().string()) + " --opciones").codigo, 2);
     EXPECT_EQ(Analiza(Citado(Programa().string()) + " --resumen a.csv --resumen b.csv").codigo, 2);
+}
+
+// An abandoned exam stays out of the statistics unless asked for; an exam file from before the
+// state was kept is analysed and counted apart.
+TEST_F(ComandoAnalizaPrueba, LosInconclusosQuedanFueraSalvoQueSePidan)
+{
+    Examen("c1.dat", "1", {1, 0, 0}, false);
+    Examen("c2.dat", "2", {2, 2});
+    Lineas antigua = LeeTabla(m_resultados / "c2.dat");
+    antigua.pop_back();
+    GrabaTabla(m_resultados / "c2.dat", antigua);
+
+    const auto r = Analiza(Citado(Programa().string()));
+    EXPECT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_NE(r.errores.find("tipo 1: 4 candidatos"), std::string::npos) << r.errores;
+    EXPECT_NE(r.errores.find("tipo 2: 3 candidatos"), std::string::npos) << r.errores;
+    EXPECT_NE(r.errores.find("talvori-datos: 7 exámenes analizados, 1 de estado desconocido; 1 inconcluso "
+                             "fuera del análisis (--con-inconclusos los incluye)\n"),
+              std::string::npos)
+        << r.errores;
+    EXPECT_NE(r.salida.find("1,1,LECTURA,4,"), std::string::npos) << r.salida;
+
+    const auto con = Analiza(Citado(Programa().string()) + " --con-inconclusos");
+    EXPECT_EQ(con.codigo, 0) << con.errores;
+    EXPECT_NE(con.errores.find("tipo 1: 5 candidatos"), std::string::npos) << con.errores;
+    EXPECT_NE(con.errores.find("8 exámenes analizados, 1 de estado desconocido, 1 inconcluso\n"),
+              std::string::npos)
+        << con.errores;
+    EXPECT_NE(con.salida.find("1,2,LECTURA,5,2,2,0,1,"), std::string::npos) << con.salida;
+}
+
+// A damaged program folder is reported once; the report and the workbook of an earlier run stay.
+TEST_F(ComandoAnalizaPrueba, CarpetaDelProgramaRotaNoTocaElInformeAnterior)
+{
+    std::filesystem::remove(Programa() / "Datos" / "vardeks7.exf");
+    const auto informe = m_carpeta / "informe.html";
+    const auto libro = m_carpeta / "reactivos.xlsx";
+    std::ofstream(informe, std::ios::binary) << "informe anterior";
+    std::ofstream(libro, std::ios::binary) << "libro anterior";
+    const auto r = Analiza(Citado(Programa().string()) + " --html " + Citado(informe.string()) + " --xlsx " +
+                           Citado(libro.string()));
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
+    EXPECT_NE(r.errores.find("vardeks7.exf"), std::string::npos) << r.errores;
+    EXPECT_EQ(LeeTodo(informe), "informe anterior");
+    EXPECT_EQ(LeeTodo(libro), "libro anterior");
+}
+
+// The workbook's sheets hold the CSV's figures as numbers.
+TEST_F(ComandoAnalizaPrueba, LibroDeReactivosYResumen)
+{
+    const auto libro = m_carpeta / "reactivos.xlsx";
+    const auto r = Analiza(Citado(Programa().string()) + " --xlsx " + Citado(libro.string()));
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const auto leido = EjecutaComando(m_carpeta.ruta(), TALVORI_PYTHON3,
+                                      Citado(TALVORI_LEE_LIBRO) + " " + Citado(libro.string()));
+    ASSERT_EQ(leido.codigo, 0) << leido.errores;
+    EXPECT_EQ(
+        leido.salida,
+        "== Reactivos freeze=A2 filtro=A1:P6\n"
+        "s:Tipo\ts:Reactivo\ts:Sección\ts:Presentados\ts:Aciertos\ts:Errores\ts:No sé\ts:Omitidas\t"
+        "s:Facilidad\ts:Discriminación\ts:Opción 1\ts:Opción 2\ts:Opción 3\ts:Opción 4\ts:Opción 5\t"
+        "s:Revisar\n"
+        "n:1|0\tn:1|0\ts:LECTURA\tn:4|0\tn:3|0\tn:1|0\tn:0|0\tn:0|0\tn:0.75|0.000\tn:0.522232968|0.000"
+        "\tn:3|0\tn:1|0\tn:0|0\tn:0|0\tn:0|0\ts:no\n"
+        "n:1|0\tn:2|0\ts:LECTURA\tn:4|0\tn:2|0\tn:2|0\tn:0|0\tn:0|0\tn:0.5|0.000\tn:0.707106781|0.000"
+        "\tn:2|0\tn:2|0\tn:0|0\tn:0|0\tn:0|0\ts:no\n"
+        "n:1|0\tn:3|0\ts:NÚMEROS\tn:4|0\tn:1|0\tn:3|0\tn:0|0\tn:0|0\tn:0.25|0.000\tn:0.522232968|0.000"
+        "\tn:1|0\tn:3|0\tn:0|0\tn:0|0\tn:0|0\ts:no\n"
+        "n:2|0\tn:1|0\ts:SECCIÓN \"B\"\tn:2|0\tn:2|0\tn:0|0\tn:0|0\tn:0|0\tn:1|0.000\t"
+        "\tn:2|0\tn:0|0\tn:0|0\tn:0|0\tn:0|0\ts:si\n"
+        "n:2|0\tn:2|0\ts:SECCIÓN \"B\"\tn:2|0\tn:1|0\tn:0|0\tn:0|0\tn:1|0\tn:0.5|0.000\t"
+        "\tn:1|0\tn:0|0\tn:0|0\tn:0|0\tn:0|0\ts:si\n"
+        "== Resumen freeze=A2 filtro=A1:H3\n"
+        "s:Tipo\ts:Candidatos\ts:Media del puntaje\ts:Desviación del puntaje\ts:Media de la puntuación\t"
+        "s:Desviación de la puntuación\ts:KR-20\ts:Error estándar de medida\n"
+        "n:1|0\tn:4|0\tn:1.3125|0.000\tn:1.164246001|0.000\tn:531.25|0.000\tn:116.424600064|0.000"
+        "\tn:0.75|0.000\tn:0.559016994|0.000\n"
+        "n:2|0\tn:2|0\tn:1.5|0.000\tn:0.5|0.000\tn:550|0.000\tn:50|0.000\tn:0|0.000\tn:0.5|0.000\n"
+        "== Exámenes freeze=A2 filtro=A1:B7\n"
+        "s:Exámenes\ts:Cantidad\n"
+        "s:analizados\tn:6|0\ns:analizados de estado desconocido\tn:0|0\n"
+        "s:inconclusos analizados (--con-inconclusos)\tn:0|0\ns:inconclusos fuera del análisis\tn:0|0\n"
+        "s:duplicados sin contar\tn:0|0\ns:no se pudieron leer\tn:0|0\n");
 }
 
 } // namespace

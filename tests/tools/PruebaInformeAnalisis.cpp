@@ -91,7 +91,7 @@ void SimulaDia(const std::filesystem::path& programa, const std::filesystem::pat
         }
         const std::string ficha = std::to_string(2026000100 + c);
         const Lineas lineas =
-            ArchivoExamen::Arma(hoja, {ficha, c < 300 ? "1" : "2", "95", ficha + ",CANDIDATO"});
+            ArchivoExamen::Arma(hoja, {ficha, c < 300 ? "1" : "2", "95", ficha + ",CANDIDATO", true});
         std::ofstream(examenes / (ficha + ".dat"), std::ios::binary) << Encripta(UneLineas(lineas), Clave);
     }
 }

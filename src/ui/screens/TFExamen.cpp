@@ -559,6 +559,7 @@ bool TFExamen::ConfirmaSalida()
     if (m_salir->Tag() != 1) {
         return false;
     }
+    m_permuta.MarcaTerminado();
     GrabaRespuestas();
     return true;
 }
@@ -600,6 +601,7 @@ void TFExamen::RelojTimer()
     m_lreloj->setText(QString::fromStdString(m_relojExamen.Texto()));
     if (paso.FinDeTiempo) {
         m_reloj.stop();
+        m_permuta.MarcaTerminado();
         GrabaRespuestas();
         MuestraMensaje(TipoMensaje::Simple, "Fin de examen. Tiempo transcurrido :" +
                                                 std::to_string(configuracion.Limite) + " minutos");

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace talvori;
 using pruebas::CapturaMensajes;
@@ -66,6 +67,12 @@ protected:
     {
         TPermuta leida;
         return LeeHojaDelArchivo(leida) ? std::stoi(leida.Tiempo()) : -1;
+    }
+    // Whether the exam file says the exam ended.
+    std::optional<bool> TerminadoSegunElArchivo() const
+    {
+        TPermuta leida;
+        return LeeHojaDelArchivo(leida) ? std::optional<bool>(leida.Terminado()) : std::nullopt;
     }
 };
 
@@ -591,6 +598,7 @@ TEST_F(TFExamenPrueba, ElRelojGrabaCadaCincoMinutosConLosMinutosUsados)
     EXPECT_EQ(Texto("Lreloj"), QStringLiteral("00:05:00"));
     ASSERT_TRUE(ArchivoGrabado());
     EXPECT_EQ(MinutosDelArchivo(), 5);
+    EXPECT_EQ(TerminadoSegunElArchivo(), false);
     EXPECT_EQ(m_fixture->Datos().Candidato.MinutosTranscurridos, 5);
 }
 
@@ -617,6 +625,7 @@ TEST_F(TFExamenPrueba, ElLimiteDeTiempoGrabaAvisaYTermina)
     m_examen->RelojTimer();
     EXPECT_FALSE(m_examen->RelojCorriendo());
     ASSERT_TRUE(ArchivoGrabado());
+    EXPECT_EQ(TerminadoSegunElArchivo(), true);
     EXPECT_EQ(m_mensajes.mensajes(),
               (std::vector<CapturaMensajes::Mensaje>{
                   {TipoMensaje::Simple, "Fin de examen. Tiempo transcurrido :180 minutos"}}));
@@ -640,6 +649,7 @@ TEST_F(TFExamenPrueba, SalirYSiGrabaUnaVezYTermina)
     ContestaSalida(Qt::Key_Return);
     QTest::mouseClick(Control<QAbstractButton>("SalirExamenBtn"), Qt::LeftButton);
     ASSERT_TRUE(ArchivoGrabado());
+    EXPECT_EQ(TerminadoSegunElArchivo(), true);
     EXPECT_FALSE(m_examen->RelojCorriendo());
     EXPECT_EQ(m_terminaciones, 1);
     EXPECT_TRUE(m_mensajes.mensajes().empty());
