@@ -430,7 +430,8 @@ TEST_F(TFExamenPrueba, LosBotonesDeColorCambianElTextoYSeRecuerdan)
     QTest::mouseClick(Control<QPushButton>("ColorTexto4Btn"), Qt::LeftButton);
     EXPECT_EQ(visor->DefBackground(), QColor(234, 234, 234));
     EXPECT_EQ(visor->DefFontColor(), QColor(Qt::black));
-    EXPECT_EQ(visor->ScrollBars(), VisorHtml::Barras::Ninguna);
+    // The text fits at the small size: no bar shows.
+    EXPECT_FALSE(visor->verticalScrollBar()->isVisible());
     EXPECT_EQ(m_examen->TamanoTexto(), "2");
     // Without a scroll bar Down moves on; the next reading text keeps size 2.
     Tecla(Qt::Key_Down);
