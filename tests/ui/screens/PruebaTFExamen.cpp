@@ -451,7 +451,7 @@ TEST_F(TFExamenPrueba, ElAvisoDelTextoSeDaUnaSolaVezYSeQuitaAlNavegar)
     EXPECT_FALSE(m_examen->AvisoVisible());
     m_examen->TiempoDeAviso();
     EXPECT_TRUE(m_examen->AvisoVisible());
-    EXPECT_EQ(m_examen->TextoAviso(), QStringLiteral("Presiona este boton para ocultar o mostrar el texto."));
+    EXPECT_EQ(m_examen->TextoAviso(), QStringLiteral("Presiona este botón para ocultar o mostrar el texto."));
     Tecla(Qt::Key_Left);
     EXPECT_FALSE(m_examen->AvisoVisible());
     Tecla(Qt::Key_Right);
@@ -480,7 +480,7 @@ TEST_F(TFExamenPrueba, LaImagenDelProgramaTomaElDisenoAnchoYSeAlternaConUnClic)
     m_examen->TiempoDeAviso();
     EXPECT_TRUE(m_examen->AvisoVisible());
     EXPECT_EQ(m_examen->TextoAviso(),
-              QStringLiteral("Presiona este boton para ocultar o mostrar la imagen."));
+              QStringLiteral("Presiona este botón para ocultar o mostrar la imagen."));
 
     QTest::mouseClick(Control<QLabel>("ImagenR"), Qt::LeftButton);
     EXPECT_FALSE(Visible("ImagenR"));

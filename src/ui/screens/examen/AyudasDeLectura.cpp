@@ -37,8 +37,8 @@ const QColor FondoTextoClaro(234, 234, 234);
 // The reading text's inner margin, at the sides and above and below.
 constexpr int MargenTexto = 6;
 
-const char* const AvisoTexto = "Presiona este boton para ocultar o mostrar el texto.";
-const char* const AvisoImagen = "Presiona este boton para ocultar o mostrar la imagen.";
+const char* const AvisoTexto = "Presiona este botón para ocultar o mostrar el texto.";
+const char* const AvisoImagen = "Presiona este botón para ocultar o mostrar la imagen.";
 const char* const AvisoAudio = "No se localiza archivo de audio ";
 
 } // namespace
@@ -287,7 +287,7 @@ void AyudasDeLectura::AbreImagenRecurso(const std::string& nombre)
     const QImage imagen = examen::Recurso(nombre.c_str());
     m_btnImg->setEnabled(true);
     if (!m_avisoImagenDado) {
-        m_avisos.Programa(QString::fromLatin1(AvisoImagen), m_btnImg);
+        m_avisos.Programa(QString::fromUtf8(AvisoImagen), m_btnImg);
         m_avisoImagenDado = true;
     }
     MuestraImagen(imagen);
@@ -380,7 +380,7 @@ void AyudasDeLectura::TocaAudio()
 void AyudasDeLectura::MuestraBotonesColorTexto()
 {
     if (!m_avisoTextoDado) {
-        m_avisos.Programa(QString::fromLatin1(AvisoTexto), m_btnTexto);
+        m_avisos.Programa(QString::fromUtf8(AvisoTexto), m_btnTexto);
         m_avisoTextoDado = true;
     }
     for (QPushButton* boton : m_colorTexto) {
