@@ -199,8 +199,8 @@ void TFExamen::CreaBotonMarca()
     connect(m_btnMarca, &BotonMarca::clicked, this, &TFExamen::AlternaMarca);
 }
 
-// The backdrops are decoded when first needed, not while the program starts: the exam screen is
-// made at start-up but shown only after the entry screen.
+// The backdrops are decoded when first needed, not when the screen is made: the wide one only
+// for a wide picture.
 const QImage& TFExamen::FondoClasico()
 {
     if (m_fondoClasico.isNull()) {

@@ -423,7 +423,8 @@ TEST_F(TFExamenPrueba, LosBotonesDeColorCambianElTextoYSeRecuerdan)
     QTest::mouseClick(Control<QPushButton>("ColorTexto4Btn"), Qt::LeftButton);
     EXPECT_EQ(visor->DefBackground(), QColor(234, 234, 234));
     EXPECT_EQ(visor->DefFontColor(), QColor(Qt::black));
-    EXPECT_EQ(visor->ScrollBars(), VisorHtml::Barras::Ninguna);
+    // The text fits at the small size: no bar shows.
+    EXPECT_FALSE(visor->verticalScrollBar()->isVisible());
     EXPECT_EQ(m_examen->TamanoTexto(), "2");
     // Without a scroll bar Down moves on; the next reading text keeps size 2.
     Tecla(Qt::Key_Down);
@@ -443,7 +444,7 @@ TEST_F(TFExamenPrueba, ElAvisoDelTextoSeDaUnaSolaVezYSeQuitaAlNavegar)
     EXPECT_FALSE(m_examen->AvisoVisible());
     m_examen->TiempoDeAviso();
     EXPECT_TRUE(m_examen->AvisoVisible());
-    EXPECT_EQ(m_examen->TextoAviso(), QStringLiteral("Presiona este boton para ocultar o mostrar el texto."));
+    EXPECT_EQ(m_examen->TextoAviso(), QStringLiteral("Presiona este botón para ocultar o mostrar el texto."));
     Tecla(Qt::Key_Left);
     EXPECT_FALSE(m_examen->AvisoVisible());
     Tecla(Qt::Key_Right);
@@ -472,7 +473,7 @@ TEST_F(TFExamenPrueba, LaImagenDelProgramaTomaElDisenoAnchoYSeAlternaConUnClic)
     m_examen->TiempoDeAviso();
     EXPECT_TRUE(m_examen->AvisoVisible());
     EXPECT_EQ(m_examen->TextoAviso(),
-              QStringLiteral("Presiona este boton para ocultar o mostrar la imagen."));
+              QStringLiteral("Presiona este botón para ocultar o mostrar la imagen."));
 
     QTest::mouseClick(Control<QLabel>("ImagenR"), Qt::LeftButton);
     EXPECT_FALSE(Visible("ImagenR"));
