@@ -2,6 +2,7 @@
 #include "tools/ComandoCalifica.h"
 #include "tools/ComandoRevisa.h"
 #include "tools/ComandosArchivo.h"
+#include "tools/ComandosFuentes.h"
 
 #include <functional>
 #include <iostream>
@@ -119,6 +120,14 @@ const std::vector<Comando>& Comandos()
         {"revisa",
          [](const Argumentos& a) {
              return talvori::ComandoRevisa(a, std::cout, std::cerr);
+         }},
+        {"arma",
+         [](const Argumentos& a) {
+             return talvori::ComandoArma(a, std::cout, std::cerr);
+         }},
+        {"extrae",
+         [](const Argumentos& a) {
+             return talvori::ComandoExtrae(a, std::cout, std::cerr);
          }},
     };
     return comandos;
