@@ -37,11 +37,11 @@ std::vector<std::string> LineasDeTexto(std::string_view texto)
 
 std::string Recorta(std::string_view texto)
 {
-    const std::size_t inicio = texto.find_first_not_of(" \t");
+    const std::size_t inicio = texto.find_first_not_of(" \t\r\n");
     if (inicio == std::string_view::npos) {
         return {};
     }
-    const std::size_t fin = texto.find_last_not_of(" \t");
+    const std::size_t fin = texto.find_last_not_of(" \t\r\n");
     return std::string(texto.substr(inicio, fin - inicio + 1));
 }
 

@@ -14,7 +14,7 @@ std::string_view SinMarcaDeOrden(std::string_view texto);
 // The lines of a text file: LF, CR LF or CR alone end a line; a final line end adds no line.
 std::vector<std::string> LineasDeTexto(std::string_view texto);
 
-// Without blanks and tabs at either end.
+// Without blanks, tabs and line ends at either end.
 std::string Recorta(std::string_view texto);
 
 // Plain text as HTML that shows it as written: &, < and > become entities.
