@@ -28,7 +28,7 @@ struct Clave
 };
 
 // Every key the program reads, by section. DATOn, LETRERO1-9 and L1-L30 are added below.
-constexpr std::array<Clave, 50> Claves = {{
+constexpr std::array<Clave, 53> Claves = {{
     {"CONFIGURACION", "INSTITUCION", Tipo::Texto},
     {"PROTECCION", "C_3", Tipo::Entero, 0},
     {"AUTENTIFICA", "SELLO", Tipo::Texto},
@@ -56,6 +56,9 @@ constexpr std::array<Clave, 50> Claves = {{
     {"INTERFACE", "BOTON2", Tipo::Texto},
     {"INTERFACE", "BOTON3", Tipo::Texto},
     {"INTERFACE", "ESCALA", Tipo::Texto},
+    {"INTERFACE", "TITULO", Tipo::Texto},
+    {"INTERFACE", "BOTON_SALIR", Tipo::Texto},
+    {"INTERFACE", "ANIO", Tipo::Texto},
     {"PERMUTA", "CANT_REACTIVOS", Tipo::Entero, 0},
     {"PERMUTA", "PERM_REACTIVOS", Tipo::Booleano},
     {"PERMUTA", "PERM_OPCIONES", Tipo::Booleano},
