@@ -20,7 +20,8 @@ programa=(
 # manager with a panel and a Wayland compositor with Qt's Wayland plugin for the runs on a desktop,
 # a session bus, the accessibility bus and the AT-SPI reading library for the screen-reader run,
 # the package's checkers (lintian, AppStream, the menu entry) and the manual-page tools that show
-# the pages, clang with its sanitizer runtime for the fuzz targets, and the formatter.
+# the pages, clang with its sanitizer runtime for the fuzz targets, the formatter, and R with eRm
+# and psych that the item analysis is checked against.
 pruebas=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev
@@ -30,6 +31,7 @@ pruebas=(
     lintian appstream desktop-file-utils groff-base man-db
     dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format
+    r-base-core r-cran-erm r-cran-psych
 )
 
 case "${1:-programa}" in

@@ -14,9 +14,11 @@
 #include "tools/LecturaExamenes.h"
 #include "tools/TablaAnalisis.h"
 
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace talvori {
 
@@ -63,6 +65,17 @@ public:
         return *hallado->second.normas;
     }
 
+    // The name of exam type `tipo` (field 1 of its line), or "" when it only repeats the number.
+    std::string Nombre(int tipo) const
+    {
+        if (tipo < 1 || static_cast<std::size_t>(tipo) > m_tipos.size()) {
+            return {};
+        }
+        const std::string& linea = m_tipos[static_cast<std::size_t>(tipo) - 1];
+        const std::string nombre = linea.substr(0, linea.find(','));
+        return nombre == std::to_string(tipo) ? std::string() : nombre;
+    }
+
 private:
     struct NormasPorTipo
     {
@@ -76,15 +89,62 @@ private:
     std::map<std::string, NormasPorTipo> m_normas; // by the exam type as the exam file writes it
 };
 
+// The files of --opciones and --resumen, taken out of the arguments; false when one lacks its
+// file or comes twice.
+struct ArchivosExtra
+{
+    std::optional<std::filesystem::path> opciones;
+    std::optional<std::filesystem::path> resumen;
+};
+
+bool SeparaArchivosExtra(std::vector<std::string>& argumentos, ArchivosExtra& extra)
+{
+    std::vector<std::string> restantes;
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        auto* destino = argumentos[i] == "--opciones"  ? &extra.opciones
+                        : argumentos[i] == "--resumen" ? &extra.resumen
+                                                       : nullptr;
+        if (destino == nullptr) {
+            restantes.push_back(argumentos[i]);
+            continue;
+        }
+        if (*destino || i + 1 >= argumentos.size()) {
+            return false;
+        }
+        *destino = argumentos[++i];
+    }
+    argumentos = std::move(restantes);
+    return true;
+}
+
+// Writes a CSV table to a file, replacing it only once it is whole; false after naming the failure.
+template <typename Escribe>
+bool GrabaTabla(const std::filesystem::path& archivo, Escribe escribe, std::ostream& errores)
+{
+    std::ostringstream texto;
+    escribe(texto);
+    try {
+        GrabaArchivoAtomico(archivo, texto.str());
+        return true;
+    } catch (const ErrorTalvori& error) {
+        errores << "talvori-datos: no se pudo escribir " << ParaMostrar(archivo) << ": "
+                << Cp1252AUtf8(error.what()) << '\n';
+        return false;
+    }
+}
+
 } // namespace
 
 int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)
 {
     std::optional<std::filesystem::path> informe;
-    auto pedido = LeePedidoExamenes(argumentos, &informe);
+    std::vector<std::string> resto = argumentos;
+    ArchivosExtra extra;
+    const bool extraBien = SeparaArchivosExtra(resto, extra);
+    auto pedido = extraBien ? LeePedidoExamenes(resto, &informe) : std::nullopt;
     if (!pedido) {
         errores << "uso: talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] "
-                   "[--utf8]\n";
+                   "[--opciones OPCIONES.csv] [--resumen RESUMEN.csv] [--utf8]\n";
         return SalidaUsoIncorrecto;
     }
     const bool utf8 = pedido->utf8;
@@ -111,7 +171,10 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
         }
     }
 
-    const std::vector<ResumenTipo> tipos = analisis.Resultados();
+    std::vector<ResumenTipo> tipos = analisis.Resultados();
+    for (ResumenTipo& tipo : tipos) {
+        tipo.Nombre = tablas.Nombre(tipo.Tipo);
+    }
     EscribeTablaAnalisis(salida, tipos, utf8);
     for (const ResumenTipo& tipo : tipos) {
         errores << LineaResumenTipo(tipo) << '\n';
@@ -119,6 +182,18 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
     salida.flush();
     if (!salida) {
         errores << "talvori-datos: no se pudo escribir la salida\n";
+        return SalidaError;
+    }
+    bool grabadas = true;
+    if (extra.opciones) {
+        grabadas &= GrabaTabla(
+            *extra.opciones, [&](std::ostream& csv) { EscribeTablaOpciones(csv, tipos); }, errores);
+    }
+    if (extra.resumen) {
+        grabadas &= GrabaTabla(
+            *extra.resumen, [&](std::ostream& csv) { EscribeResumenAnalisis(csv, tipos, utf8); }, errores);
+    }
+    if (!grabadas) {
         return SalidaError;
     }
     if (informe) {

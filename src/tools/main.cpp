@@ -45,21 +45,33 @@ Uso:
       La fecha de resultados (campo 9) es el día en que se grabó por última vez
       cada archivo de examen (hora local), o la que se da con --fecha. Copia los
       exámenes de las PC conservando sus fechas: cp -p, rsync -t (o -a).
-  talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] [--utf8]
+  talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] [--opciones OPCIONES.csv] [--resumen RESUMEN.csv] [--utf8]
       Analiza los reactivos de los archivos de examen que califica leería, leídos
       de la misma manera (sin archivos, todos los .dat de la carpeta de resultados
       de la institución). Escribe un renglón de títulos y, por cada tipo de examen
-      y cada reactivo de sus secciones que algún examen tuvo, en el orden del banco:
-      tipo,reactivo,seccion,presentados,aciertos,errores,no_se,omitidas,facilidad,
-      discriminacion,opcion1,opcion2,opcion3,opcion4,opcion5,revisar
+      y cada reactivo de sus secciones que algún examen tuvo, en el orden del banco,
+      un renglón con todas sus versiones juntas (version vacía) y, si se mostró en
+      varias versiones, uno por versión:
+      tipo,reactivo,version,seccion,presentados,aciertos,errores,no_se,omitidas,
+      facilidad,discriminacion,indice_d,kr20_sin_reactivo,opcion1,...,opcion5,
+      rasch_dificultad,rasch_ee,infit,outfit,revisar,motivos
       (renglones terminados en CR LF). Las opciones se cuentan por su número en el
       banco: 1 es la correcta y 5 es "no sé". La facilidad es aciertos/presentados;
       la discriminación, la correlación entre acertar el reactivo y los aciertos en
-      los demás reactivos del examen (vacía si alguno de los dos no varía). Un
-      reactivo se marca revisar=si con facilidad menor que 0.20 o mayor que 0.95,
-      discriminación vacía o menor que 0.10, o 20 presentados o más y una opción
-      incorrecta mostrada que nadie eligió. En la salida de errores escribe, por
-      tipo, los candidatos, la media y la desviación del puntaje y de la
+      los demás reactivos del examen (vacía si alguno de los dos no varía); D, la
+      facilidad en el 27 % con más aciertos menos la del 27 % con menos. Las
+      dificultades de Rasch (logits, máxima verosimilitud condicional, promedio 0
+      por tipo) faltan si un candidato no tuvo todos los reactivos o si todos o
+      nadie acertó el reactivo. Un reactivo se marca revisar=si con: facilidad
+      menor que 0.20 o mayor que 0.95; discriminación vacía, menor que 0.10
+      ("baja") o de -0.10 o menos ("¿clave equivocada?"); más del 20 % de
+      omisiones; una opción incorrecta mostrada que nadie eligió, o que atrae a
+      los mejores (correlación positiva con el resto, o más elegida que la clave
+      por el 27 % superior); versiones muy distintas (facilidad en 0.20 o más o
+      discriminación en 0.30 o más, y cuatro errores estándar) o una versión en
+      la que el 27 % superior prefiere una opción incorrecta. Con menos de 30
+      candidatos en un tipo no se marca ninguno. En la salida de errores escribe,
+      por tipo, los candidatos, la media y la desviación del puntaje y de la
       puntuación, el KR-20 y el error estándar de medida. Con --html graba además
       un informe completo en un solo archivo (gráficas incluidas, se abre sin red
       y se imprime en A4). Sale con 1 si algún examen no se pudo leer.
@@ -100,6 +112,16 @@ Opciones:
   --html INFORME.html
               (analiza) graba el informe en ese archivo, en UTF-8; lo reemplaza
               completo o no lo toca.
+  --opciones OPCIONES.csv
+              (analiza) graba la tabla de opciones: por reactivo, versión y
+              opción (omitida, 1 a 5) las veces, la proporción, las del 27 %
+              superior e inferior, los aciertos medios de quienes la eligieron,
+              la correlación con el resto y sus marcas.
+  --resumen RESUMEN.csv
+              (analiza) graba un renglón por tipo de examen y uno por sección:
+              KR-20, error de medida en aciertos y en la escala de 200 a 800,
+              media, desviación, mínimo, cuartiles, mediana, máximo y las
+              frecuencias de cada número de aciertos.
   --utf8      convierte de Windows-1252 a UTF-8 al leer y de UTF-8 a Windows-1252
               al grabar; sin ella los bytes pasan tal cual. Al grabar descarta la
               marca de orden de bytes del principio y rechaza, nombrando la línea y
@@ -111,6 +133,7 @@ Ejemplo (el programa en la carpeta bin, como lo deja la compilación):
   talvori-datos graba bin/Datos/vardeks5.exf --datos bin --utf8 < tabla.txt
   talvori-datos lee bin/vardeks1.exf --config --utf8
   talvori-datos analiza bin examenes/*.dat --html informe.html --utf8 > reactivos.csv
+  talvori-datos analiza bin --opciones opciones.csv --resumen resumen.csv > reactivos.csv
   talvori-datos extrae /usr/lib/talvori-demo mi-examen
   talvori-datos arma mi-examen examen
 )";

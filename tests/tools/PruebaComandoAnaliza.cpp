@@ -13,8 +13,11 @@ using namespace talvori::pruebas;
 
 namespace {
 
-const std::string Titulos = "tipo,reactivo,seccion,presentados,aciertos,errores,no_se,omitidas,facilidad,"
-                            "discriminacion,opcion1,opcion2,opcion3,opcion4,opcion5,revisar\r\n";
+const std::string Titulos =
+    "tipo,reactivo,version,seccion,presentados,aciertos,errores,no_se,omitidas,facilidad,discriminacion,"
+    "indice_d,kr20_sin_reactivo,opcion1,opcion2,opcion3,opcion4,opcion5,rasch_dificultad,rasch_ee,infit,"
+    "outfit,"
+    "revisar,motivos\r\n";
 
 // A program folder with two exam types and a results folder under a private application-data
 // folder. Type 1: four candidates with 3, 2, 1 and 0 right answers on items 1 and 2 (section
@@ -70,15 +73,19 @@ TEST_F(ComandoAnalizaPrueba, TablaDeReactivosYResumenPorTipo)
 {
     const auto r = Analiza(Citado(Programa().string()) + " --utf8");
     EXPECT_EQ(r.codigo, 0) << r.errores;
+    // Too few candidates for reasons to review or a Rasch analysis.
     EXPECT_EQ(r.salida, Titulos +
-                            // x 1 1 1 0 against rest 2 1 0 0: r = 0.75 / sqrt(0.75 x 2.75) = 0.522.
-                            "1,1,LECTURA,4,3,1,0,0,0.750,0.522,3,1,0,0,0,no\r\n"
-                            // x 1 1 0 0 against rest 2 1 1 0: r = 1 / sqrt(2).
-                            "1,2,LECTURA,4,2,2,0,0,0.500,0.707,2,2,0,0,0,no\r\n"
-                            "1,3,NÚMEROS,4,1,3,0,0,0.250,0.522,1,3,0,0,0,no\r\n"
+                            // x 1 1 1 0 against rest 2 1 0 0: r = 0.75 / sqrt(0.75 x 2.75) = 0.522. The
+                            // upper 27 % (1.08 candidates) are the one with 3 right and 0.08 of the one
+                            // with 2, all right: D = 1 - 0.08 / 1.08. Without it the totals are
+                            // 2 1 0 0 (variance 0.6875, p q 0.4375): KR-20 2 x (1 - 0.4375 / 0.6875).
+                            "1,1,,LECTURA,4,3,1,0,0,0.750,0.522,0.926,0.727,3,1,0,0,0,,,,,no,\r\n"
+                            // x 1 1 0 0 against rest 2 1 1 0: r = 1 / sqrt(2); D = 1 - 0.
+                            "1,2,,LECTURA,4,2,2,0,0,0.500,0.707,1.000,0.500,2,2,0,0,0,,,,,no,\r\n"
+                            "1,3,,NÚMEROS,4,1,3,0,0,0.250,0.522,0.926,0.727,1,3,0,0,0,,,,,no,\r\n"
                             // Everybody right: no discrimination. The rest of item 2 is 1 for both.
-                            "2,1,\"SECCIÓN \"\"B\"\"\",2,2,0,0,0,1.000,,2,0,0,0,0,si\r\n"
-                            "2,2,\"SECCIÓN \"\"B\"\"\",2,1,0,0,1,0.500,,1,0,0,0,0,si\r\n");
+                            "2,1,,\"SECCIÓN \"\"B\"\"\",2,2,0,0,0,1.000,,0.000,,2,0,0,0,0,,,,,no,\r\n"
+                            "2,2,,\"SECCIÓN \"\"B\"\"\",2,1,0,0,1,0.500,,1.000,,1,0,0,0,0,,,,,no,\r\n");
     // Type 1: right answers 3 2 1 0 (variance 1.25, sum of p q 0.625, KR-20 = 1.5 x 0.5); raw scores
     // 3, 1.75, 0.5, 0 and standard scores 700, 575, 450, 400 with mean 1 and deviation 1.
     // Type 2: right answers 2 and 1 (variance 0.25, sum of p q 0.25: KR-20 0); scores 600 and 500.
@@ -92,7 +99,8 @@ TEST_F(ComandoAnalizaPrueba, SinUtf8LasSeccionesVanEnWindows1252)
 {
     const auto r = Analiza(Citado(Programa().string()) + " " + Citado((m_resultados / "a1.dat").string()));
     EXPECT_EQ(r.codigo, 0) << r.errores;
-    EXPECT_NE(r.salida.find(Utf8ACp1252("1,3,NÚMEROS,1,1,0,0,0,1.000,,1,0,0,0,0,si\r\n")), std::string::npos)
+    EXPECT_NE(r.salida.find(Utf8ACp1252("1,3,,NÚMEROS,1,1,0,0,0,1.000,,0.000,,1,0,0,0,0,,,,,no,\r\n")),
+              std::string::npos)
         << r.salida;
     EXPECT_EQ(r.errores.find("tipo 2"), std::string::npos);
 }
@@ -143,24 +151,57 @@ TEST_F(ComandoAnalizaPrueba, InformeHtmlCompletoEnUnSoloArchivo)
     EXPECT_EQ(graficas, 4U);
     EXPECT_NE(html.find("Tipo de examen 1"), std::string::npos);
     EXPECT_NE(html.find("Tipo de examen 2"), std::string::npos);
-    EXPECT_NE(html.find("<th>Consistencia interna (KR-20)</th><td class=\"n\">0.750</td>"),
+    EXPECT_NE(html.find("<th>Consistencia interna (KR-20) (poco fiable: menos de 30 candidatos)</th>"
+                        "<td class=\"n\">0.750</td>"),
               std::string::npos);
     EXPECT_NE(html.find("NÚMEROS"), std::string::npos);
     EXPECT_NE(html.find("SECCIÓN &quot;B&quot;"), std::string::npos);
-    // The two items of type 2 are highlighted with their reasons; no item of type 1 is.
-    std::size_t resaltadas = 0;
-    for (auto i = html.find("<tr class=\"revisar\""); i != std::string::npos;
-         i = html.find("<tr class=\"revisar\"", i + 1)) {
-        ++resaltadas;
-    }
-    EXPECT_EQ(resaltadas, 2U);
-    EXPECT_NE(html.find("muy fácil (facilidad mayor que 0.95); sin discriminación"), std::string::npos);
+    // Both types have under 30 candidates: said so, and no item is highlighted.
+    EXPECT_EQ(html.find("<tr class=\"revisar\""), std::string::npos);
+    EXPECT_NE(html.find("Con sólo 4 candidatos"), std::string::npos);
+    EXPECT_NE(html.find("Con sólo 2 candidatos"), std::string::npos);
     // Type 1's items all have a discrimination, so its scatter has three dots; type 2's none.
     std::size_t puntos = 0;
     for (auto i = html.find("<circle cx"); i != std::string::npos; i = html.find("<circle cx", i + 1)) {
         ++puntos;
     }
     EXPECT_EQ(puntos, 3U + 2U * 2U); // the dots, and the legend's two dots per chart
+}
+
+// The options of every item and the summary per type and section, worked out by hand.
+TEST_F(ComandoAnalizaPrueba, TablasDeOpcionesYDeResumen)
+{
+    const auto opciones = m_carpeta / "opciones.csv";
+    const auto resumen = m_carpeta / "resumen.csv";
+    const auto r = Analiza(Citado(Programa().string()) + " --opciones " + Citado(opciones.string()) +
+                           " --resumen " + Citado(resumen.string()) + " --utf8");
+    EXPECT_EQ(r.codigo, 0) << r.errores;
+    const std::string tablaOpciones = LeeTodo(opciones);
+    EXPECT_EQ(
+        tablaOpciones.rfind("tipo,reactivo,version,opcion,clave,veces,proporcion,superior_27,inferior_27,"
+                            "media_aciertos,correlacion_resto,marcas\r\n",
+                            0),
+        0U);
+    // Item 1 of type 1: the key chosen by those with 3, 2 and 1 right (mean 2), 1.08 of the upper
+    // group and 0.08 of the lower; option 2 by the one with none.
+    EXPECT_NE(tablaOpciones.find("\r\n1,1,,omitida,no,0,0.000,0.0,0.0,,,\r\n"
+                                 "1,1,,1,si,3,0.750,1.1,0.1,2.00,0.522,\r\n"
+                                 "1,1,,2,no,1,0.250,0.0,1.0,0.00,-0.522,\r\n"),
+              std::string::npos)
+        << tablaOpciones;
+
+    // Type 1: right answers 0 1 2 3; LECTURA 2 2 1 0 (KR-20 0.727, error sqrt(0.6875 x 0.2727));
+    // NÚMEROS 1 0 0 0 (one item: no KR-20). The norms' deviation is 1: 100 points a right answer.
+    EXPECT_EQ(LeeTodo(resumen),
+              "tipo,nombre_tipo,seccion,candidatos,reactivos,kr20,error_medida,error_medida_escala,"
+              "media_aciertos,desviacion_aciertos,minimo,cuartil1,mediana,cuartil3,maximo,frecuencias,"
+              "pocos_candidatos\r\n"
+              "1,,,4,3,0.750,0.559,55.9,1.500,1.118,0,0.75,1.50,2.25,3,1 1 1 1,si\r\n"
+              "1,,LECTURA,4,2,0.727,0.433,43.3,1.250,0.829,0,0.75,1.50,2.00,2,1 1 2,si\r\n"
+              "1,,NÚMEROS,4,1,,,,0.250,0.433,0,0.00,0.00,0.25,1,3 1,si\r\n"
+              // Right answers 2 and 1: variance 0.25 = sum of p q, so KR-20 is 0; deviation 1 again.
+              "2,,,2,2,0.000,0.500,50.0,1.500,0.500,1,1.25,1.50,1.75,2,0 1 1,si\r\n"
+              "2,,\"SECCIÓN \"\"B\"\"\",2,2,0.000,0.500,50.0,1.500,0.500,1,1.25,1.50,1.75,2,0 1 1,si\r\n");
 }
 
 TEST_F(ComandoAnalizaPrueba, InformeQueNoSePuedeGrabarEsError)
@@ -178,6 +219,8 @@ TEST_F(ComandoAnalizaPrueba, UsoIncorrecto)
     EXPECT_EQ(Analiza(Citado(Programa().string()) + " --html").codigo, 2);
     EXPECT_EQ(Analiza(Citado(Programa().string()) + " --html a.html --html b.html").codigo, 2);
     EXPECT_EQ(Analiza(Citado(Programa().string()) + " --clave 3").codigo, 2);
+    EXPECT_EQ(Analiza(Citado(Programa().string()) + " --opciones").codigo, 2);
+    EXPECT_EQ(Analiza(Citado(Programa().string()) + " --resumen a.csv --resumen b.csv").codigo, 2);
 }
 
 } // namespace
