@@ -9,7 +9,7 @@
 #   share/metainfo/mx.quendal.demo_talvori.metainfo.xml   what software centres show, with
 #   share/talvori-demo/capturas/examen.png                its screenshot
 #   share/man/man1/talvori-demo.1.gz, talvori-datos.1.gz  the manual pages, in Spanish
-#   share/doc/talvori-demo/copyright, changelog.gz, README.md
+#   share/doc/talvori-demo/copyright, changelog.gz, README.md, README-demo.md
 #
 # `cmake --install build` lays it out under CMAKE_INSTALL_PREFIX; `cpack` in the build folder makes a
 # Debian package of the same files under /usr.
@@ -20,6 +20,23 @@ endif()
 include(GNUInstallDirs)
 
 set(talvori_carpeta_programa lib/talvori-demo)
+
+# The program's name in the menu entry and the manual pages: an institution that packages its own
+# exam gives its own (its windows take theirs from TITULO in the settings).
+set(TALVORI_NOMBRE "Demo Oficial del TALVORI"
+    CACHE STRING "Name of the program in the package's menu entry and manual pages")
+if(TALVORI_NOMBRE STREQUAL "" OR TALVORI_NOMBRE MATCHES "[\\\\\"\n;@]")
+    message(FATAL_ERROR "TALVORI_NOMBRE: un nombre de una línea, sin barra invertida, comillas, arrobas ni punto y coma")
+endif()
+set(talvori_documentos ${CMAKE_CURRENT_BINARY_DIR}/instalacion/documentos)
+file(MAKE_DIRECTORY ${talvori_documentos})
+# talvori_con_nombre(FUENTE DESTINO): the file with the demo's name replaced by TALVORI_NOMBRE.
+function(talvori_con_nombre fuente destino)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${fuente})
+    file(READ ${fuente} contenido)
+    string(REPLACE "Demo Oficial del TALVORI" "${TALVORI_NOMBRE}" contenido "${contenido}")
+    file(CONFIGURE OUTPUT ${destino} CONTENT "${contenido}" @ONLY)
+endfunction()
 
 if(TARGET talvori-demo)
     install(TARGETS talvori-demo RUNTIME DESTINATION ${talvori_carpeta_programa})
@@ -32,7 +49,9 @@ if(TARGET talvori-demo)
     file(CREATE_LINK ${talvori_destino_enlace} ${talvori_enlace} SYMBOLIC)
     install(FILES ${talvori_enlace} DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/cmake/talvori-demo.desktop
+    talvori_con_nombre(${CMAKE_CURRENT_SOURCE_DIR}/cmake/talvori-demo.desktop
+                       ${talvori_documentos}/talvori-demo.desktop)
+    install(FILES ${talvori_documentos}/talvori-demo.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     foreach(lado 32 48 64 128 256)
         install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/icono/talvori-demo-${lado}.png
@@ -74,8 +93,6 @@ endif()
 
 set(talvori_paquete talvori-demo)
 set(talvori_carpeta_doc ${CMAKE_INSTALL_DATADIR}/doc/${talvori_paquete})
-set(talvori_documentos ${CMAKE_CURRENT_BINARY_DIR}/instalacion/documentos)
-file(MAKE_DIRECTORY ${talvori_documentos})
 find_program(TALVORI_GZIP gzip REQUIRED)
 set(talvori_documentos_hechos "")
 
@@ -91,15 +108,18 @@ add_custom_command(OUTPUT ${talvori_cambios}
 list(APPEND talvori_documentos_hechos ${talvori_cambios})
 install(FILES ${talvori_cambios} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/copyright README.md
         DESTINATION ${talvori_carpeta_doc})
+# How the demo's sources are written, for an office that starts from `talvori-datos extrae`.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/demo/README.md DESTINATION ${talvori_carpeta_doc} RENAME README-demo.md)
 
 # The manual page of each command that this build makes, gzipped as above.
 foreach(comando talvori-demo talvori-datos)
     if(TARGET ${comando})
         set(pagina ${talvori_documentos}/${comando}.1)
+        talvori_con_nombre(${CMAKE_CURRENT_SOURCE_DIR}/cmake/man/${comando}.1 ${talvori_documentos}/con-nombre/${comando}.1)
         add_custom_command(OUTPUT ${pagina}.gz
-            COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/cmake/man/${comando}.1 ${pagina}
+            COMMAND ${CMAKE_COMMAND} -E copy ${talvori_documentos}/con-nombre/${comando}.1 ${pagina}
             COMMAND ${TALVORI_GZIP} -n9 -f ${pagina}
-            DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/man/${comando}.1
+            DEPENDS ${talvori_documentos}/con-nombre/${comando}.1
             COMMENT "Manual page ${comando}(1)"
             VERBATIM)
         list(APPEND talvori_documentos_hechos ${pagina}.gz)

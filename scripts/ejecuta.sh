@@ -12,6 +12,7 @@ if [ ! -f build/CMakeCache.txt ]; then
     opciones=(-DTALVORI_PRUEBAS=OFF -DTALVORI_BENCH=OFF)
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones[@]}"
-cmake --build build --parallel 2 --target talvori-demo
+# The package's documents too, so that `cpack` in build/ works after this command.
+cmake --build build --parallel 2 --target talvori-demo talvori_documentos_paquete
 
 exec build/bin/talvori-demo "$@"

@@ -14,6 +14,7 @@
 #include "core/settings/SoloLeeIni.h"
 #include "tools/CaracteresDeControl.h"
 #include "tools/CuentaDeLineas.h"
+#include "tools/RevisionAjustes.h"
 #include "tools/RevisionBanco.h"
 
 #include <algorithm>
@@ -198,7 +199,20 @@ bool RevisionDatos::LeeDatos(const std::filesystem::path& ruta, Lineas& lineas)
             "clave o dañado");
         return false;
     }
+    RevisaTextoYClaves(Nombre(ruta), lineas, false);
     return true;
+}
+
+void RevisionDatos::RevisaTextoYClaves(const std::string& nombre, const Lineas& lineas, bool sonAjustes)
+{
+    if (const TextoMalCodificado texto = BuscaTextoMalCodificado(lineas); texto.linea != 0) {
+        AgregaCp(nombre, texto.linea, DescribeTextoMalCodificado(texto));
+    }
+    if (sonAjustes) {
+        for (auto& hallazgo : RevisaClavesDeAjustes(lineas, nombre)) {
+            m_hallazgos.push_back(std::move(hallazgo));
+        }
+    }
 }
 
 bool RevisionDatos::RevisaConfiguracion()
@@ -224,6 +238,7 @@ bool RevisionDatos::RevisaConfiguracion()
         return false;
     }
     RevisaLineasSinSeccion(nombre);
+    RevisaTextoYClaves(nombre, m_lineasConfig, true);
     if (!mensaje.empty()) {
         const int linea = LineaDeClave("AUTENTIFICA", "SELLO");
         AgregaCp(nombre, linea,

@@ -64,6 +64,9 @@ private:
                                                       int linea, const std::string& que);
     // Reads a scrambled data file with the data key; false (with a finding) when it cannot.
     bool LeeDatos(const std::filesystem::path& ruta, Lineas& lineas);
+    // Text that looks scrambled from UTF-8 without --utf8, and in the settings, keys the program
+    // does not know and values it would misread.
+    void RevisaTextoYClaves(const std::string& nombre, const Lineas& lineas, bool sonAjustes);
     std::string Nombre(const std::filesystem::path& ruta) const;
     int LineaDeClave(const std::string& seccion, const std::string& clave) const;
     void Agrega(const std::string& archivo, int linea, const std::string& textoUtf8);

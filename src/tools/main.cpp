@@ -3,6 +3,7 @@
 #include "tools/ComandoCandidatos.h"
 #include "tools/ComandoRevisa.h"
 #include "tools/ComandosArchivo.h"
+#include "tools/ComandosFuentes.h"
 
 #include <functional>
 #include <iostream>
@@ -103,6 +104,21 @@ Uso:
       tablas de calificación vardeks3.exf y vardeks7.exf. Escribe cada problema
       como "archivo:línea: descripción" y sale con 1, o escribe "sin problemas"
       y sale con 0.
+  talvori-datos arma FUENTES DESTINO
+      Arma la carpeta del programa (vardeks1.exf y Datos) desde una carpeta de
+      fuentes de texto UTF-8, imágenes y sonidos. FUENTES/fuentes.csv tiene el
+      renglón de títulos "fuente,destino" y un renglón por archivo (destino
+      vardeks1.exf o Datos/NOMBRE). La configuración es el INI que lee el
+      programa; arma le pone el SELLO de esta versión. Un banco puede escribirse
+      en Aiken (.aiken), GIFT de opción múltiple (.gift) o CSV (.csv, columnas
+      pregunta, correcta, incorrecta1, incorrecta2, incorrecta3 y estimulo). Un
+      comentario "// estimulo: NOMBRE" antes de una pregunta Aiken o GIFT le da
+      su lectura, imagen o sonido. Revisa el resultado como revisa y escribe
+      cada problema como "fuente:línea: descripción"; si hay alguno sale con 1 y
+      no toca DESTINO; si no, reemplaza vardeks1.exf y Datos completos.
+  talvori-datos extrae PROGRAMA FUENTES
+      Escribe en la carpeta nueva FUENTES las fuentes de la carpeta del programa
+      PROGRAMA y su fuentes.csv, de modo que arma devuelva los mismos archivos.
 
 Opciones:
   --clave N   la clave de 16 bits: un número decimal de 0 a 65535, o "$" seguido
@@ -150,6 +166,8 @@ Ejemplo (el programa en la carpeta bin, como lo deja la compilación):
   talvori-datos lee bin/vardeks1.exf --config --utf8
   talvori-datos analiza bin examenes/*.dat --html informe.html --utf8 > reactivos.csv
   talvori-datos analiza bin --opciones opciones.csv --resumen resumen.csv > reactivos.csv
+  talvori-datos extrae /usr/lib/talvori-demo mi-examen
+  talvori-datos arma mi-examen examen
 )";
 
 const std::vector<Comando>& Comandos()
@@ -178,6 +196,14 @@ const std::vector<Comando>& Comandos()
         {"candidatos",
          [](const Argumentos& a) {
              return talvori::ComandoCandidatos(a, std::cout, std::cerr);
+         }},
+        {"arma",
+         [](const Argumentos& a) {
+             return talvori::ComandoArma(a, std::cout, std::cerr);
+         }},
+        {"extrae",
+         [](const Argumentos& a) {
+             return talvori::ComandoExtrae(a, std::cout, std::cerr);
          }},
     };
     return comandos;

@@ -217,6 +217,23 @@ const CasoFalla Casos[] = {
     {"ClaveAntesDeLasSecciones",
      [](const DemoCopiada& d) { d.Cambia("vardeks1.exf", [](Lineas& l) { l.insert(l.begin(), "C_3=1"); }); },
      "vardeks1.exf:1:", "antes de toda sección conocida"},
+    {"ClaveMalEscrita", [](const DemoCopiada& d) { d.Reemplaza("vardeks1.exf", "LIMITE=60", "LIMTE=20"); },
+     "vardeks1.exf:28:", "LIMTE: ¿LIMITE?"},
+    {"BooleanoQueNoEsTrue",
+     [](const DemoCopiada& d) { d.Reemplaza("vardeks1.exf", "TIENE_LIMITE=TRUE", "TIENE_LIMITE=SI"); },
+     "vardeks1.exf:29:", "el programa lo toma como FALSE"},
+    {"EnteroConUnidades",
+     [](const DemoCopiada& d) { d.Reemplaza("vardeks1.exf", "GRABAR=2", "GRABAR=2 min"); },
+     "vardeks1.exf:30:", "el programa usa 5"},
+    {"TextoUtf8GrabadoSinConvertir",
+     [](const DemoCopiada& d) {
+         d.Reemplaza("carreras.exf",
+                     "Ingenier\xED"
+                     "a",
+                     "Ingenier\xC3\xAD"
+                     "a");
+     },
+     "Datos/carreras.exf:1:", "parece UTF-8 grabado sin --utf8"},
     {"EscalaConComaDecimal",
      [](const DemoCopiada& d) { d.Reemplaza("vardeks1.exf", "ESCALA=AUTO", "ESCALA=1,5"); },
      "vardeks1.exf:", "ESCALA debe ser 1, AUTO o un n"},

@@ -19,7 +19,8 @@ readonly ESCALA_CENT="${TALVORI_E2E_ESCALA_CENT:-$((_cuartos * 25))}"
 px() { echo $((($1 * ESCALA_CENT + 50) / 100)); }
 # The inverse, for a size read from the screen: design pixels.
 diseno() { echo $(($1 * 100 / ESCALA_CENT)); }
-readonly TITULO='Demo Oficial del TALVORI'
+# The windows' title: the demo's, or the TITULO of another program folder's settings.
+readonly TITULO="${TALVORI_E2E_TITULO:-Demo Oficial del TALVORI}"
 # "panel": a window manager (openbox) and a panel (tint2) that reserves the top PANEL_ALTO pixels
 # of the screen and is painted COLOR_PANEL, as on a desktop with a top bar.
 readonly ESCRITORIO="${TALVORI_E2E_ESCRITORIO:-}"

@@ -47,12 +47,18 @@ TMyIniFile TMyIniFile::DesdeLineas(Lineas lineas)
 std::string TMyIniFile::ReadString(std::string_view seccion, std::string_view nombre,
                                    const std::string& omision) const
 {
+    const std::optional<std::string> valor = ValorEscrito(seccion, nombre);
+    return valor && !valor->empty() ? *valor : omision;
+}
+
+std::optional<std::string> TMyIniFile::ValorEscrito(std::string_view seccion, std::string_view nombre) const
+{
     const std::string encabezado = "[" + MayusculasSimples(seccion) + "]";
     const auto inicio = std::find_if(m_lineas.begin(), m_lineas.end(), [&](const std::string& linea) {
         return IgualesSinMayusculas(linea, encabezado);
     });
     if (inicio == m_lineas.end()) {
-        return omision;
+        return std::nullopt;
     }
     const std::string buscado = MayusculasSimples(nombre);
     for (auto it = std::next(inicio); it != m_lineas.end(); ++it) {
@@ -60,14 +66,13 @@ std::string TMyIniFile::ReadString(std::string_view seccion, std::string_view no
         const std::string_view nombreLinea =
             igual == std::string::npos ? std::string_view() : std::string_view(*it).substr(0, igual);
         if (!nombreLinea.empty() && nombreLinea == buscado) {
-            const std::string valor = it->substr(igual + 1);
-            return valor.empty() ? omision : valor;
+            return it->substr(igual + 1);
         }
         if (nombreLinea.empty() && it->find(']') != std::string::npos) {
             break;
         }
     }
-    return omision;
+    return std::nullopt;
 }
 
 int TMyIniFile::ReadInteger(std::string_view seccion, std::string_view nombre, int omision) const

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ public:
 
     std::string ReadString(std::string_view seccion, std::string_view nombre,
                            const std::string& omision) const;
+    // The value as written, empty included; nothing when the key is not in its section. For the
+    // settings where an empty value means something (an empty year label hides it).
+    std::optional<std::string> ValorEscrito(std::string_view seccion, std::string_view nombre) const;
     int ReadInteger(std::string_view seccion, std::string_view nombre, int omision) const;
     bool ReadBool(std::string_view seccion, std::string_view nombre, bool omision) const;
 

@@ -6,6 +6,7 @@
 #include "core/datafiles/Numeros.h"
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/datafiles/TMyIniFile.h"
+#include "core/settings/PoneLimite.h"
 #include "core/settings/TConfiguracion.h"
 
 #include <algorithm>
@@ -54,9 +55,12 @@ void LeeInterfaz(const TMyIniFile& ini, TConfiguracion& c)
     c.EtiquetaSalir = ini.ReadString("INTERFACE", "BOTON3", "Salir");
     for (int n = 1; n <= 9; ++n) {
         c.Letreros[static_cast<std::size_t>(n)] =
-            ini.ReadString("INTERFACE", "LETRERO" + EnteroATexto(n), "VARDEKS");
+            PoneLimite(ini.ReadString("INTERFACE", "LETRERO" + EnteroATexto(n), "VARDEKS"), c.Limite);
     }
     c.Escala = ini.ReadString("INTERFACE", "ESCALA", "1");
+    c.TituloVentanas = ini.ReadString("INTERFACE", "TITULO", TConfiguracion{}.TituloVentanas);
+    c.BotonSalirExamen = ini.ReadString("INTERFACE", "BOTON_SALIR", TConfiguracion{}.BotonSalirExamen);
+    c.Anio = ini.ValorEscrito("INTERFACE", "ANIO").value_or(TConfiguracion{}.Anio);
 }
 
 void LeePermuta(const TMyIniFile& ini, TConfiguracion& c)

@@ -50,6 +50,10 @@ struct TConfiguracion
     std::string EtiquetaSalir;            // BOTON3, caption of lblSalir
     std::array<std::string, 10> Letreros; // LETRERO1 to LETRERO9 at 1 to 9; 0 unused
     std::string Escala;                   // ESCALA: "1", "AUTO" or a factor (EscalaVentanas.h)
+    // Our own: an institution's name and wording, as the demo's until the settings say otherwise.
+    std::string TituloVentanas = "Demo Oficial del TALVORI"; // TITULO: every window's title
+    std::string BotonSalirExamen = "Salir del demo";         // BOTON_SALIR: the exam's red exit button
+    std::string Anio = "2018"; // ANIO: the entry window's year label; written empty, no label
 
     int CantReactivos = 0;
     bool PermReactivos = false;

@@ -6,6 +6,7 @@
 #include "core/datafiles/LineasPlanas.h"
 #include "core/datafiles/Mensajes.h"
 #include "core/datafiles/ResuelveArchivo.h"
+#include "core/settings/PoneLimite.h"
 #include "core/settings/SoloLeeIni.h"
 #include "core/startup/DatosExamen.h"
 #include "core/startup/ExamenEnPantalla.h"
@@ -327,6 +328,10 @@ void TFEntrada::MuestraConfiguracion()
 void TFEntrada::PonEtiquetas()
 {
     const TConfiguracion& c = m_datos.Configuracion;
+    setWindowTitle(Texto(c.TituloVentanas));
+    Label1->setText(Texto(c.Anio));
+    Label1->adjustSize();
+    Label1->setVisible(!c.Anio.empty());
     lblNombre->setText(Texto(c.EtiquetaNombre));
     lblNombre->adjustSize();
     lblCarrera->setText(Texto(c.EtiquetaCarrera));
@@ -387,7 +392,11 @@ void TFEntrada::VaciaIni()
     LblTutor->setVisible(c.Tutor);
     BtnTutor->setVisible(c.Tutor);
     if (c.Tutor) {
-        Visor2->LoadFromLines(LeeLineasPlanas(ResuelveArchivo(c.Carpetas.CarpetaDatos, "tutor.txt")));
+        Lineas tutor = LeeLineasPlanas(ResuelveArchivo(c.Carpetas.CarpetaDatos, "tutor.txt"));
+        for (auto& linea : tutor) {
+            linea = PoneLimite(std::move(linea), c.Limite);
+        }
+        Visor2->LoadFromLines(tutor);
     }
     EntregaAjustesAlExamen();
 }

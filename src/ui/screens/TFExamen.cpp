@@ -372,6 +372,8 @@ void TFExamen::AbreExamen()
         return;
     }
     const TConfiguracion& configuracion = m_datos.Configuracion;
+    setWindowTitle(Cp1252AQString(configuracion.TituloVentanas));
+    m_salirExamenBtn->setText(Cp1252AQString(configuracion.BotonSalirExamen));
     m_grabacion->PonActiva(GrabacionAlResponder::Procede(configuracion));
     // A resumed exam brought its marks along; a new one starts without any.
     if (m_marcas.Total() != m_permuta.Total_Reactivos()) {

@@ -7,6 +7,7 @@
 #include "core/results/CalificacionResultados.h"
 #include "core/results/DatosResultado.h"
 #include "core/results/HojaImpresion.h"
+#include "core/settings/PoneLimite.h"
 #include "core/startup/DatosDelPrograma.h"
 #include "platform/CargaRecurso.h"
 #include "platform/ImagenEscalada.h"
@@ -132,6 +133,9 @@ void TFResult::MuestraArchivo(const std::filesystem::path& ruta)
         documento = LeeLineasPlanas(ruta);
     } catch (const ErrorTalvori&) {
         return;
+    }
+    for (auto& linea : documento) {
+        linea = PoneLimite(std::move(linea), m_datos.Configuracion.Limite);
     }
     VisorResult->LoadFromLines(documento);
     VisorLeyenda->LoadFromLines({m_datos.Configuracion.Letreros[4]});

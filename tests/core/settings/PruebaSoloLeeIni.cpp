@@ -109,6 +109,24 @@ TEST_F(SoloLeeIniPrueba, LeeLosValoresDelArchivo)
     EXPECT_EQ(m_config.LineasImp[3], "Ficha: ,5,2,1");
 }
 
+TEST_F(SoloLeeIniPrueba, NombreYTextosDeLaInstitucion)
+{
+    // Without the keys, the demo's own wording.
+    EXPECT_EQ(Carga({"[AUTENTIFICA]", SelloCorrecto}), "");
+    EXPECT_EQ(m_config.TituloVentanas, "Demo Oficial del TALVORI");
+    EXPECT_EQ(m_config.BotonSalirExamen, "Salir del demo");
+    EXPECT_EQ(m_config.Anio, "2018");
+
+    EXPECT_EQ(Carga({"[AUTENTIFICA]", SelloCorrecto, "[CONTROL]", "LIMITE=45", "[INTERFACE]",
+                     "TITULO=Instituto Norte", "BOTON_SALIR=Terminar examen",
+                     "ANIO=", "LETRERO1=Tienes {LIMITE} minutos ({LIMITE} en total)."}),
+              "");
+    EXPECT_EQ(m_config.TituloVentanas, "Instituto Norte");
+    EXPECT_EQ(m_config.BotonSalirExamen, "Terminar examen");
+    EXPECT_EQ(m_config.Anio, "") << "written empty, the year label is hidden";
+    EXPECT_EQ(m_config.Letreros[1], "Tienes 45 minutos (45 en total).");
+}
+
 TEST_F(SoloLeeIniPrueba, VisiblesCeroNoLeeCampos)
 {
     EXPECT_EQ(Carga({"[AUTENTIFICA]", SelloCorrecto, "[DATOS]", "VISIBLES=0", "DATO1=Ficha"}), "");
