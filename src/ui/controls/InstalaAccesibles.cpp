@@ -1,5 +1,6 @@
 #include "ui/controls/InstalaAccesibles.h"
 
+#include "platform/AvisosAlLector.h"
 #include "ui/controls/AccesibleEtiquetaAPedido.h"
 #include "ui/controls/AccesibleTBtnCool.h"
 #include "ui/controls/AccesibleTNmalla.h"
@@ -51,6 +52,7 @@ void InstalaAccesibles()
     static bool instalada = false;
     if (!instalada) {
         QAccessible::installFactory(Fabrica);
+        InstalaVisibilidadAccesible();
         instalada = true;
     }
 }

@@ -91,6 +91,7 @@ private:
     void CierraAyuda();
     void TerminaRegistro();
     void MuestraBotonContinuar(bool mostrar);
+    void PresentaFichaAlLector();
     bool AyudaAbierta() const;
     std::filesystem::path ArchivoFichas() const;
 

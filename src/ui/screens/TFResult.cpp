@@ -17,6 +17,7 @@
 #include "ui/controls/BotonRapido.h"
 #include "ui/controls/VisorHtml.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -200,14 +201,21 @@ bool TFResult::RevisionPosible() const
     return m_datos.Configuracion.Revision && m_contenido == Contenido::Resultados;
 }
 
-// R opens the review when it is offered; any other key, or R without it, closes the screen.
+// R opens the review when it is offered; any other key, or R without it, closes the screen. While
+// a screen reader listens, only the keys that answer a window close it: the others read the report.
 void TFResult::TeclaSuelta(int tecla)
 {
     if (tecla == Qt::Key_R && RevisionPosible()) {
         RevisarBtnClick();
-    } else {
+    } else if (!QAccessible::isActive() || CierraConLector(tecla)) {
         Cierra();
     }
+}
+
+bool TFResult::CierraConLector(int tecla)
+{
+    return tecla == Qt::Key_Escape || tecla == Qt::Key_Return || tecla == Qt::Key_Enter ||
+           tecla == Qt::Key_Space;
 }
 
 void TFResult::RevisarBtnClick()
