@@ -14,7 +14,8 @@ inicia_orca() {
     localedef -i es_ES -f UTF-8 "$TRABAJO/locale/es_ES.UTF-8" >"$TRABAJO/localedef.log" 2>&1 ||
         falla "no se pudo preparar es_ES.UTF-8: $(cat "$TRABAJO/localedef.log")"
     export LOCPATH="$TRABAJO/locale"
-    export LANG=es_ES.UTF-8 LANGUAGE=es LC_ALL=es_ES.UTF-8
+    # (bash itself cannot take the locale from LOCPATH: its warning says nothing about the run's own.)
+    export LANG=es_ES.UTF-8 LANGUAGE=es LC_ALL=es_ES.UTF-8 2>/dev/null
 
     OIDO="$TRABAJO/oido.txt"
     : >"$OIDO"
@@ -41,7 +42,10 @@ inicia_orca() {
     done
 
     mkdir -p "$TRABAJO/orca"
-    orca -u "$TRABAJO/orca" --debug-file="$TRABAJO/orca-debug.txt" >"$TRABAJO/orca.log" 2>&1 &
+    # Through python3, so that its process is not named "orca": Orca refuses to start beside any
+    # other Orca of the same user (pgrep -x orca), and runs on other displays are no business of ours.
+    /usr/bin/python3 "$(command -v orca)" -u "$TRABAJO/orca" --debug-file="$TRABAJO/orca-debug.txt" \
+        >"$TRABAJO/orca.log" 2>&1 &
     local pid_orca=$!
     OTROS_PROCESOS=("$pid_orca" "$pid_voz" "${OTROS_PROCESOS[@]}")
     # Orca greets once it listens: "Lector de pantalla activado".

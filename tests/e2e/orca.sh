@@ -16,7 +16,7 @@ inicia_buses
 inicia_orca
 
 # One step a line: TECLAS ¦ SE OYE ¦ NO SE OYE. TECLAS are xdotool key names, "t=TEXTO" types
-# TEXTO ("_" for a space). SE OYE: extended regular expressions joined by " && ", each matching a
+# TEXTO ("_" for a space); "@vivo" checks that the program still runs, "@fin" that it ends. SE OYE: extended regular expressions joined by " && ", each matching a
 # line heard in this step, in that order. NO SE OYE: one expression no line of the step may match.
 # Orca echoes every key it hears ("tab", "intro"): those words are part of what is heard.
 PASOS="$(
@@ -27,17 +27,25 @@ Tab ¦ ^Carrera caja combinada ¦
 Down ¦ ¦
 Tab ¦ ^Registrar botón ¦
 Return ¦ ^Continuar && Ficha 31415 Nombre ANA PEREZ ¦ ^3141\.?$
-Return ¦ Instrucciones|Demo Oficial del TALVORI ¦ Tiempo transcurrido
+Return ¦ Demo Oficial del TALVORI ¦ Tiempo transcurrido
+Return ¦ ¦
+Escape ¦ ^Aviso diálogo && Marcadas: 0, Sin contestar: [0-9]+\. && ¿Seguro\(a\) de querer salir ¦ punto centrado
+s ¦ ^Resultados diálogo && ^SECCIÓN ACIERTOS ERRORES .* TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ PUNTUACIÓN ¦
+KP_Up ¦ ^SECCIÓN ACIERTOS ERRORES NO SÉ OMITIDAS PUNTAJE$ ¦
+KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up ¦ ^Pensamiento matemático +[0-9]+ && ^TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ *$ ¦
+Tab @vivo ¦ ¦
+Escape @fin ¦ ¦
 TABLA
 )"
 
 # oye ACCION OIR NO_OIR N: runs step N and checks what Orca said after it.
 oye() {
-    local accion="$1" oir="$2" no_oir="$3" n="$4" desde tecla
+    local accion="$1" oir="$2" no_oir="$3" n="$4" desde tecla comprobaciones=()
     desde=$(($(wc -l <"$OIDO") + 1))
     for tecla in $accion; do
         case "$tecla" in
         t=*) xdotool type --delay 90 "$(tr _ ' ' <<<"${tecla#t=}")" ;;
+        @*) comprobaciones+=("$tecla") ;;
         *) xdotool key --delay 90 "$tecla" ;;
         esac
     done
@@ -62,6 +70,15 @@ oye() {
     if [ -n "$no_oir" ] && tail -n +"$desde" "$OIDO" | grep -Eq -- "$no_oir"; then
         falla_paso "$n" "$accion" "$desde" "se oyó /$no_oir/"
     fi
+    for tecla in "${comprobaciones[@]}"; do
+        case "$tecla" in
+        @vivo) kill -0 "$PID_PROGRAMA" 2>/dev/null || falla_paso "$n" "$accion" "$desde" "el programa terminó" ;;
+        @fin)
+            espera_fin 20
+            [ "$ESTADO_PROGRAMA" -eq 0 ] || falla_paso "$n" "$accion" "$desde" "estado $ESTADO_PROGRAMA"
+            ;;
+        esac
+    done
     local doble
     doble="$(tail -n +"$desde" "$OIDO" | awk 'length($0) >= 12 && !/ $/' | sort | uniq -d | head -n1)"
     [ -z "$doble" ] || falla_paso "$n" "$accion" "$desde" "se oyó dos veces: $doble"

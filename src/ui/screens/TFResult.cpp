@@ -114,6 +114,7 @@ void TFResult::LlenaResultados()
     CalificaResultados(m_permuta, configuracion, m_datos.Candidato.Calificacion);
     VisorResult->LoadFromLines(ReporteResultados(m_permuta, configuracion));
     VisorLeyenda->LoadFromLines({configuracion.Letreros[3]});
+    DescribeInforme();
     if (configuracion.Imprime) {
         ImprimeResultados();
     }
@@ -136,6 +137,14 @@ void TFResult::MuestraArchivo(const std::filesystem::path& ruta)
     }
     VisorResult->LoadFromLines(documento);
     VisorLeyenda->LoadFromLines({m_datos.Configuracion.Letreros[4]});
+    DescribeInforme();
+}
+
+// A screen reader says a dialog's description when the dialog appears: the report, read once,
+// row after row. Its review keys then read it again line by line.
+void TFResult::DescribeInforme()
+{
+    setAccessibleDescription(VisorResult->document()->toPlainText().simplified());
 }
 
 void TFResult::GrabaResultado()

@@ -73,6 +73,7 @@ private:
     void RevisarBtnClick();
     void TeclaSuelta(int tecla);
     static bool CierraConLector(int tecla);
+    void DescribeInforme();
     bool RevisionPosible() const;
     void Cierra();
     // True when the key event ends the screen: the release of a key that went down on it.
