@@ -94,9 +94,14 @@ int AccesibleVisorHtml::offsetAtPoint(const QPoint& punto) const
     }
     const QPoint desplazamiento(Visor()->horizontalScrollBar()->value(),
                                 Visor()->verticalScrollBar()->value());
+    // The layout answers with the nearest place between characters: from the right half of a
+    // character that is the place after it.
     const int posicion =
         Visor()->document()->documentLayout()->hitTest(QPointF(enVista + desplazamiento), Qt::FuzzyHit);
-    return posicion < characterCount() ? posicion : -1;
+    if (posicion > 0 && characterRect(posicion - 1).contains(punto)) {
+        return posicion - 1;
+    }
+    return posicion >= 0 && posicion < characterCount() ? posicion : -1;
 }
 
 QString AccesibleVisorHtml::text(QAccessible::Text tipo) const
