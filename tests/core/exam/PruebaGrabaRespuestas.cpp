@@ -6,6 +6,7 @@
 #include "core/exam/GrabaRespuestas.h"
 #include "core/exam/MarcasRevision.h"
 #include "core/startup/DatosDelPrograma.h"
+#include "core/startup/GrabaHojaDelCandidato.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
