@@ -45,6 +45,37 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto)
     return nullptr;
 }
 
+QAccessible::UpdateHandler& ManejadorPrevio()
+{
+    static QAccessible::UpdateHandler previo = nullptr;
+    return previo;
+}
+
+bool EsEventoDeTexto(QAccessible::Event tipo)
+{
+    return tipo == QAccessible::TextCaretMoved || tipo == QAccessible::TextInserted ||
+           tipo == QAccessible::TextRemoved || tipo == QAccessible::TextUpdated ||
+           tipo == QAccessible::TextSelectionChanged;
+}
+
+// The viewers are read-only documents loaded whole: Qt's news of their caret and of text put in
+// and taken out would lead a screen reader to a viewer silently, before the screen moves the
+// reader there and says why, so it is not passed on. Every other event goes on as Qt sends it.
+void FiltraNovedades(QAccessibleEvent* evento)
+{
+    if (EsEventoDeTexto(evento->type()) && qobject_cast<VisorHtml*>(evento->object()) != nullptr) {
+        return;
+    }
+    if (ManejadorPrevio() != nullptr) {
+        ManejadorPrevio()(evento);
+        return;
+    }
+    // Without a handler of its own Qt hands the event to the platform: stepped aside for it.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(evento);
+    QAccessible::installUpdateHandler(FiltraNovedades);
+}
+
 } // namespace
 
 void InstalaAccesibles()
@@ -52,6 +83,7 @@ void InstalaAccesibles()
     static bool instalada = false;
     if (!instalada) {
         QAccessible::installFactory(Fabrica);
+        ManejadorPrevio() = QAccessible::installUpdateHandler(FiltraNovedades);
         InstalaVisibilidadAccesible();
         instalada = true;
     }

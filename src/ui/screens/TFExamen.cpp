@@ -304,7 +304,7 @@ void TFExamen::Nmalla1SelCelda(int Numero, int)
     // window.
     m_pregunta->NombraPosicion(Numero);
     m_ayudas->NombraBotonSonido();
-    AnunciaFoco(m_pregunta->Visor());
+    m_pregunta->PresentaAlLector(m_ayudas->DescripcionImagen());
 }
 
 int TFExamen::PosicionMostrada() const

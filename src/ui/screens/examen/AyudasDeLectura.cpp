@@ -1,6 +1,7 @@
 #include "ui/screens/examen/AyudasDeLectura.h"
 
 #include "core/datafiles/Cp1252.h"
+#include "core/datafiles/DescripcionImagen.h"
 #include "core/datafiles/EncryptIt.h"
 #include "core/datafiles/ErrorTalvori.h"
 #include "core/datafiles/Mensajes.h"
@@ -118,6 +119,8 @@ void AyudasDeLectura::CreaBotonesDeColor(QWidget& panel)
 void AyudasDeLectura::Reinicia()
 {
     QuitaAviso();
+    m_descripcionImagen.clear();
+    m_imagenR->setAccessibleDescription({});
     m_btnTexto->setEnabled(false);
     m_btnImg->setEnabled(false);
     m_btnAudio->setEnabled(false);
@@ -241,7 +244,13 @@ bool AyudasDeLectura::AbreTextoEstimulo(int reactivo)
 void AyudasDeLectura::AbreMedio(int reactivo, int Numero)
 {
     const std::string nombre = m_reactivo.ArchMedio(reactivo);
-    switch (ClasificaMedio(nombre)) {
+    const TipoMedio tipo = ClasificaMedio(nombre);
+    if (tipo == TipoMedio::ImagenArchivo || tipo == TipoMedio::ImagenRecurso) {
+        m_descripcionImagen =
+            Cp1252AQString(LeeDescripcionImagen(m_datos.Configuracion.Carpetas.CarpetaDatos, nombre));
+        m_imagenR->setAccessibleDescription(m_descripcionImagen);
+    }
+    switch (tipo) {
     case TipoMedio::ImagenArchivo:
         AbreImagenArchivo(nombre);
         break;

@@ -62,6 +62,9 @@ public:
     DisposicionImagen AcomodaImagen();
     // The sound button tells a screen reader how many plays are left.
     void NombraBotonSonido();
+    // The shown picture's description for a screen reader (the data set's text beside the
+    // picture), or "" when the position has no picture or its picture has none.
+    const QString& DescripcionImagen() const { return m_descripcionImagen; }
     void QuitaAviso() { m_avisos.Quita(); }
 
     void MuestraTexto();
@@ -119,6 +122,7 @@ private:
     // Each hint is given once in a run.
     bool m_avisoTextoDado = false;
     bool m_avisoImagenDado = false;
+    QString m_descripcionImagen;
 };
 
 } // namespace talvori
