@@ -101,6 +101,14 @@ bool TieneFocoAccesible(const QWidget& control)
     return FocoAccesible() == &control && control.isVisible();
 }
 
+void AvisaEnElFoco(const QString& texto)
+{
+    QWidget* control = FocoAccesible();
+    if (control != nullptr && control->isVisible()) {
+        AvisaDescripcionAlLector(*control, texto);
+    }
+}
+
 void NombraConEtiqueta(QWidget& control, QLabel& etiqueta)
 {
     InstalaAccesibles();

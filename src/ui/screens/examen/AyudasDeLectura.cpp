@@ -8,12 +8,14 @@
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/exam/TReactivo.h"
 #include "core/startup/DatosDelPrograma.h"
+#include "platform/AvisosAlLector.h"
 #include "platform/CargaImagen.h"
 #include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
 #include "platform/ReproductorWav.h"
 #include "platform/TextoQt.h"
 #include "ui/controls/AjustesVisor.h"
+#include "ui/controls/InstalaAccesibles.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/TNmalla.h"
 #include "ui/controls/VisorHtml.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -343,12 +346,22 @@ void AyudasDeLectura::OcultaTexto()
     m_malla.show();
 }
 
+bool AyudasDeLectura::HayTexto() const
+{
+    return m_btnTexto->isEnabled();
+}
+
+// A screen reader follows the passage: shown, it goes there and reads it once (its review keys
+// then read it line by line); hidden, it goes back to the question.
 void AyudasDeLectura::AlternaTexto()
 {
     if (m_visorTexto->isHidden()) {
         MuestraTexto();
+        AnunciaFoco(*m_visorTexto);
+        AvisaDescripcionAlLector(*m_visorTexto, m_visorTexto->document()->toPlainText().simplified());
     } else {
         OcultaTexto();
+        emit TextoOculto();
     }
 }
 

@@ -65,6 +65,8 @@ public:
     // The shown picture's description for a screen reader (the data set's text beside the
     // picture), or "" when the position has no picture or its picture has none.
     const QString& DescripcionImagen() const { return m_descripcionImagen; }
+    // Whether the shown position has its reading text.
+    bool HayTexto() const;
     void QuitaAviso() { m_avisos.Quita(); }
 
     void MuestraTexto();
@@ -82,6 +84,8 @@ public:
 signals:
     // The picture was shown or hidden: the panel's layout follows it.
     void ImagenCambia();
+    // The candidate hid the reading text (T or its button).
+    void TextoOculto();
 
 private:
     void CreaBotones(QWidget& panel, const QImage& tira);

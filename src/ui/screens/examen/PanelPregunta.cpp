@@ -141,11 +141,14 @@ void PanelPregunta::NombraPosicion(int Numero)
 // hears nothing of a focus that does not move, and it ignores a label's new name: the news goes
 // as a description with its text, the name first when the reader is already there. Coming from
 // an option, the focus brings the reader to the question and says its name.
-void PanelPregunta::PresentaAlLector(const QString& descripcionImagen)
+void PanelPregunta::PresentaAlLector(const QString& descripcionImagen, bool conTexto)
 {
     QString texto = m_visor->document()->toPlainText().simplified();
     if (!descripcionImagen.isEmpty()) {
         texto += QStringLiteral(" Imagen: ") + descripcionImagen;
+    }
+    if (conTexto) {
+        texto += QStringLiteral(" Con texto de lectura: la tecla T lo oculta y lo muestra.");
     }
     if (TieneFocoAccesible(*m_visor)) {
         texto = m_visor->accessibleName() + QStringLiteral(". ") + texto;

@@ -47,8 +47,9 @@ public:
     // button by its letter and text, as the candidate sees them side by side.
     void NombraPosicion(int Numero);
     // A screen reader moves to the question just shown and says "Pregunta N" and its text once,
-    // then the picture's description when there is one; the keyboard stays with the window.
-    void PresentaAlLector(const QString& descripcionImagen);
+    // then the picture's description when there is one, and whether a reading text goes with it;
+    // the keyboard stays with the window.
+    void PresentaAlLector(const QString& descripcionImagen, bool conTexto);
     // A screen reader hears the answer just given: it moves to the option, now checked.
     void AnunciaRespuesta(int opcion);
 
