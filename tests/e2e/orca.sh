@@ -16,7 +16,8 @@ inicia_buses
 inicia_orca
 
 # One step a line: TECLAS ¦ SE OYE ¦ NO SE OYE. TECLAS are xdotool key names, "t=TEXTO" types
-# TEXTO ("_" for a space); "@vivo" checks that the program still runs, "@fin" that it ends. SE OYE: extended regular expressions joined by " && ", each matching a
+# TEXTO ("_" for a space); "@vivo" checks that the program still runs, "@fin" that it ends,
+# "@imagen" that a picture's description was heard so far. SE OYE: extended regular expressions joined by " && ", each matching a
 # line heard in this step, in that order. NO SE OYE: one expression no line of the step may match.
 # Orca echoes every key it hears ("tab", "intro"): those words are part of what is heard.
 PASOS="$(
@@ -28,7 +29,18 @@ Down ¦ ¦
 Tab ¦ ^Registrar botón ¦
 Return ¦ ^Continuar && Ficha 31415 Nombre ANA PEREZ ¦ ^3141\.?$
 Return ¦ Demo Oficial del TALVORI ¦ Tiempo transcurrido
-Return ¦ ¦
+Return ¦ ^Pregunta 1 etiqueta\.$ && \? ¦ Tiempo transcurrido
+Right ¦ ^Pregunta 2\.$ && \? ¦ Tiempo transcurrido|^Pregunta 1
+Right @imagen ¦ ^Pregunta 3\.$ && \? ¦ Tiempo transcurrido
+b ¦ ^b: .+ && seleccionado botón de radio ¦ Pregunta 3
+Right ¦ ^Pregunta 4 etiqueta\.$ && \? ¦ Tiempo transcurrido
+Right Right Right Right Right Right Right Right Right ¦ ^Pregunta 13\.$ && Con texto de lectura ¦ Tiempo transcurrido
+t ¦ ¦ Texto de lectura
+t ¦ ^Texto de lectura etiqueta\.$ && [^ ]+( [^ ]+){8} ¦ Tiempo transcurrido
+KP_Up ¦ [a-záéíóúñ]{3,} ¦
+KP_Right ¦ [a-záéíóúñ]+ ¦
+m ¦ ^Pregunta 13 marcada$ ¦
+m ¦ ^Pregunta 13 sin marca$ ¦
 Escape ¦ ^Aviso diálogo && Marcadas: 0, Sin contestar: [0-9]+\. && ¿Seguro\(a\) de querer salir ¦ punto centrado
 s ¦ ^Resultados diálogo && ^SECCIÓN ACIERTOS ERRORES .* TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ PUNTUACIÓN ¦
 KP_Up ¦ ^SECCIÓN ACIERTOS ERRORES NO SÉ OMITIDAS PUNTAJE$ ¦
@@ -73,6 +85,8 @@ oye() {
     for tecla in "${comprobaciones[@]}"; do
         case "$tecla" in
         @vivo) kill -0 "$PID_PROGRAMA" 2>/dev/null || falla_paso "$n" "$accion" "$desde" "el programa terminó" ;;
+        # Of the demo's first positions, all but one item have a picture: two of three at least.
+        @imagen) grep -q "Imagen: [[:upper:]]" "$OIDO" || falla_paso "$n" "$accion" "$desde" "no se oyó ninguna imagen" ;;
         @fin)
             espera_fin 20
             [ "$ESTADO_PROGRAMA" -eq 0 ] || falla_paso "$n" "$accion" "$desde" "estado $ESTADO_PROGRAMA"
