@@ -17,7 +17,7 @@ inicia_orca
 
 # One step a line: TECLAS ¦ SE OYE ¦ NO SE OYE. TECLAS are xdotool key names, "t=TEXTO" types
 # TEXTO ("_" for a space); "@vivo" checks that the program still runs, "@fin" that it ends,
-# "@imagen" that a picture's description was heard so far. SE OYE: extended regular expressions joined by " && ", each matching a
+# "@imagen" that a picture's description was heard so far, "@captura=NOMBRE" takes a screenshot. SE OYE: extended regular expressions joined by " && ", each matching a
 # line heard in this step, in that order. NO SE OYE: one expression no line of the step may match.
 # Orca echoes every key it hears ("tab", "intro"): those words are part of what is heard.
 PASOS="$(
@@ -26,7 +26,7 @@ t=31415 Return ¦ ^Nombre texto ¦
 t=ANA_PEREZ ¦ Z ¦
 Tab ¦ ^Carrera caja combinada ¦
 Down ¦ ¦
-Tab ¦ ^Registrar botón ¦
+Tab @captura=foco-en-registrar ¦ ^Registrar botón ¦
 Return ¦ ^Continuar && Ficha 31415 Nombre ANA PEREZ ¦ ^3141\.?$
 Return ¦ Demo Oficial del TALVORI ¦ Tiempo transcurrido
 Return ¦ ^Pregunta 1 etiqueta\.$ && \? ¦ Tiempo transcurrido
@@ -87,6 +87,7 @@ oye() {
         @vivo) kill -0 "$PID_PROGRAMA" 2>/dev/null || falla_paso "$n" "$accion" "$desde" "el programa terminó" ;;
         # Of the demo's first positions, all but one item have a picture: two of three at least.
         @imagen) grep -q "Imagen: [[:upper:]]" "$OIDO" || falla_paso "$n" "$accion" "$desde" "no se oyó ninguna imagen" ;;
+        @captura=*) captura "${tecla#@captura=}" ;;
         @fin)
             espera_fin 20
             [ "$ESTADO_PROGRAMA" -eq 0 ] || falla_paso "$n" "$accion" "$desde" "estado $ESTADO_PROGRAMA"
