@@ -42,10 +42,10 @@ void ReiniciaPico()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// A program folder and `cantidad` exam files of 200 items in four sections, two exam types, as a
-// lab would collect them: options shuffled, candidates of varied ability answering items of varied
-// difficulty, some wrong answers, don't-knows and omissions, and one option of every tenth item
-// that nobody chooses.
+// A program folder and `cantidad` exam files of 200 items in four sections, two exam types and two
+// versions, as a lab would collect them: options shuffled, candidates of varied ability answering items of
+// varied difficulty, some wrong answers, don't-knows and omissions, and one option of every tenth item that
+// nobody chooses.
 class DiaDeExamen final
 {
 public:
@@ -72,6 +72,8 @@ public:
             TPermuta hoja(std::make_unique<GeneradorReloj>(static_cast<std::uint64_t>(c) + 1));
             hoja.setReactivos(Reactivos);
             hoja.setPermutaOpciones(true);
+            hoja.setVersiones("1,2");
+            hoja.SeleccionaVersion(c % 2 == 0 ? "1" : "2");
             hoja.GeneraPermutaciones();
             const double theta = habilidad(azar);
             for (int p = 1; p <= Reactivos; ++p) {
@@ -92,7 +94,7 @@ public:
             }
             const std::string ficha = std::to_string(2024000000 + c);
             const Lineas lineas =
-                ArchivoExamen::Arma(hoja, {ficha, c % 5 == 0 ? "2" : "1", "95", ficha + ",NOMBRE"});
+                ArchivoExamen::Arma(hoja, {ficha, c % 5 == 0 ? "2" : "1", "95", ficha + ",NOMBRE", true});
             m_examenes.push_back(m_carpeta / (ficha + ".dat"));
             std::ofstream(m_examenes.back(), std::ios::binary) << Encripta(UneLineas(lineas), Clave);
         }
@@ -106,9 +108,10 @@ private:
     std::vector<std::filesystem::path> m_examenes;
 };
 
-// analiza over the collected exam files, as an office runs it (CSV, summaries and the HTML
-// report), against reading and unscrambling the same files. memoria_kb is the growth of resident
-// memory while analysing: with 1,000 and with 5,000 files it should be about the same.
+// analiza over the collected exam files, as an office runs it (every table, the summaries and the
+// HTML report, with per-version rows and the Rasch analysis), against reading and unscrambling the same
+// files. memoria_kb is the growth of resident memory while analysing: with 1,000 and with 5,000 files it
+// should be about the same.
 void AnalizaDiaDeExamen(benchmark::State& estado)
 {
     const DiaDeExamen dia(static_cast<int>(estado.range(0)));
@@ -118,6 +121,10 @@ void AnalizaDiaDeExamen(benchmark::State& estado)
     }
     argumentos.emplace_back("--html");
     argumentos.push_back((dia.Programa() / "informe.html").string());
+    argumentos.emplace_back("--opciones");
+    argumentos.push_back((dia.Programa() / "opciones.csv").string());
+    argumentos.emplace_back("--resumen");
+    argumentos.push_back((dia.Programa() / "resumen.csv").string());
 
     long long memoria = 0;
     const auto piso = [&] {

@@ -164,7 +164,7 @@ if(TALVORI_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${talvori_dependencias_de_uso}")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libturbojpeg0, ${talvori_dependencias_de_uso}")
+        "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libturbojpeg0, libxlsxwriter4, ${talvori_dependencias_de_uso}")
 endif()
 
 # For scripts/prueba-paquete.sh, which lets lintian's placeholder tags pass only while the

@@ -7,11 +7,12 @@ set -euo pipefail
 
 # Building the program and running it: compilers, Qt, the X11 client library (the screen's size
 # for ESCALA=AUTO, the hint balloon's compositor check), the picture, sound and print client
-# libraries, and the Arial-metric font of the screens.
+# libraries, the spreadsheet writer of the data command's workbooks, and the Arial-metric font of
+# the screens.
 programa=(
     build-essential cmake ninja-build pkgconf g++
     qt6-base-dev libgl-dev libxcb1-dev
-    libturbojpeg0-dev libsdl2-dev libcups2-dev
+    libturbojpeg0-dev libsdl2-dev libcups2-dev libxlsxwriter-dev
     fonts-liberation
 )
 # The tests: GoogleTest and Google Benchmark, Qt's SVG renderer to draw the analysis report's
@@ -21,17 +22,22 @@ programa=(
 # a session bus, the accessibility bus and the AT-SPI reading library for the screen-reader run,
 # the screen reader itself with its speech service and the Spanish locale's sources for the Orca run,
 # the package's checkers (lintian, AppStream, the menu entry) and the manual-page tools that show
-# the pages, clang with its sanitizer runtime for the fuzz targets, and the formatter.
+# the pages, clang with its sanitizer runtime for the fuzz targets, the formatter, R with eRm and
+# psych that the item analysis is checked against, and the spreadsheet reader that reads the
+# workbooks back.
 pruebas=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev
     cups-daemon cups-client
     xvfb xdotool imagemagick x11-utils
     openbox tint2 weston qt6-wayland
+    xfwm4 xfce4-panel xfconf sway
     lintian appstream desktop-file-utils groff-base man-db
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher locales
     clang libclang-rt-14-dev clang-format
+    r-base-core r-cran-erm r-cran-psych
+    python3-openpyxl
 )
 
 case "${1:-programa}" in

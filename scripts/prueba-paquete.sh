@@ -65,7 +65,7 @@ paquete=${paquetes[0]}
 echo "prueba-paquete: $(basename "$paquete"), $(stat -c %s "$paquete") bytes"
 depende=$(dpkg-deb -f "$paquete" Depends)
 echo "prueba-paquete: Depends: $depende"
-for dependencia in libqt6widgets6 libqt6gui6 libsdl2-2.0-0 libturbojpeg0 libcups2 fonts-liberation; do
+for dependencia in libqt6widgets6 libqt6gui6 libsdl2-2.0-0 libturbojpeg0 libcups2 libxlsxwriter4 fonts-liberation; do
     grep -Eq "(^|, )$dependencia( |,|$)" <<<"$depende" || falla "el paquete no depende de $dependencia"
 done
 # The X11 plugin comes with libqt6gui6; qt6-qpa-plugins would bring only VNC and touch plugins.

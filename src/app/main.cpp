@@ -1,5 +1,5 @@
-// Demo Oficial del TALVORI: the busy screen while the four screens are made, then the entry
-// screen until the program ends.
+// Demo Oficial del TALVORI: the busy screen while the entry screen is made, then the entry
+// screen until the program ends; the exam's screens are made when the exam begins.
 #include "core/settings/SoloLeeIni.h"
 #include "core/settings/TConfiguracion.h"
 #include "platform/AplicacionTalvori.h"
@@ -38,10 +38,8 @@ bool MideArranque()
 int main(int argc, char** argv)
 {
     MarcaPasoDeArranque("inicio");
-    if (!AplicacionTalvori::HayPantalla()) {
-        std::fputs("Demo Oficial del TALVORI: no hay pantalla gráfica (DISPLAY o WAYLAND_DISPLAY); "
-                   "inicia el programa desde una sesión gráfica.\n",
-                   stderr);
+    if (const std::string falta = AplicacionTalvori::FaltaPantalla(); !falta.empty()) {
+        std::fprintf(stderr, "Demo Oficial del TALVORI: %s\n", falta.c_str());
         return 1;
     }
     // The settings come first: their scale must be fixed before the application object exists.
@@ -65,15 +63,23 @@ int main(int argc, char** argv)
     // ("Resultados — Demo Oficial del TALVORI"), and each window has its own exact title.
     QApplication::setApplicationName(QStringLiteral("Demo Oficial del TALVORI"));
     auto entrada = std::make_unique<TFEntrada>(carpetaPrograma, configuracion, std::move(mensajeInicio));
-    auto examen = std::make_unique<TFExamen>(entrada->Datos());
-    // The results and the exit confirmation belong to the exam window: the window system keeps them
-    // over the full-screen exam, without taskbar entries of their own. They are destroyed first.
-    auto resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1(), examen.get());
-    // The exit confirmation takes its button pictures from the exam screen, made before it.
-    auto salir = std::make_unique<TFSalir>(*examen, examen.get());
-    examen->setPantallaResultados(resultados.get());
-    examen->setPantallaSalida(salir.get());
-    entrada->setPantallaExamen(examen.get());
+    // The exam, results and exit screens are made when the candidate first goes on to his exam:
+    // many starts end at the entry screen, and the others need not wait for them.
+    std::unique_ptr<TFExamen> examen;
+    std::unique_ptr<TFResult> resultados;
+    std::unique_ptr<TFSalir> salir;
+    entrada->setFabricaExamen([&]() -> TFExamen* {
+        examen = std::make_unique<TFExamen>(entrada->Datos());
+        // The results and the exit confirmation belong to the exam window: the window system keeps
+        // them over the full-screen exam, without taskbar entries of their own. They are destroyed
+        // first.
+        resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1(), examen.get());
+        // The exit confirmation takes its button pictures from the exam screen, made before it.
+        salir = std::make_unique<TFSalir>(*examen, examen.get());
+        examen->setPantallaResultados(resultados.get());
+        examen->setPantallaSalida(salir.get());
+        return examen.get();
+    });
     ocupado.reset();
     MarcaPasoDeArranque("pantallas");
 

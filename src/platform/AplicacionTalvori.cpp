@@ -22,26 +22,34 @@ bool AplicacionTalvori::notify(QObject* receptor, QEvent* evento)
     return false;
 }
 
-bool AplicacionTalvori::HayPantalla()
+std::string AplicacionTalvori::FaltaPantalla()
 {
 #if defined(_WIN32) || defined(__APPLE__)
-    return true;
+    return {};
 #else
     const auto definida = [](const char* variable) {
         const char* valor = std::getenv(variable);
         return valor != nullptr && *valor != '\0';
     };
     const std::string_view plataforma = definida("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    // A platform named on purpose is the one the toolkit opens, whatever other display is there.
     if (plataforma.starts_with("xcb")) {
-        return definida("DISPLAY");
+        return definida("DISPLAY")
+                   ? std::string()
+                   : "QT_QPA_PLATFORM pide una pantalla X11 y no hay ninguna (DISPLAY); "
+                     "inicia el programa desde una sesión gráfica X11 o quita QT_QPA_PLATFORM.";
     }
     if (plataforma.starts_with("wayland")) {
-        return definida("WAYLAND_DISPLAY");
+        return definida("WAYLAND_DISPLAY")
+                   ? std::string()
+                   : "QT_QPA_PLATFORM pide una pantalla Wayland y no hay ninguna (WAYLAND_DISPLAY); "
+                     "inicia el programa desde una sesión Wayland o quita QT_QPA_PLATFORM.";
     }
-    if (!plataforma.empty()) {
-        return true; // a platform chosen on purpose (offscreen, vnc...) needs no display
+    if (!plataforma.empty() || definida("DISPLAY") || definida("WAYLAND_DISPLAY")) {
+        return {}; // a platform chosen on purpose (offscreen, vnc...) needs no display
     }
-    return definida("DISPLAY") || definida("WAYLAND_DISPLAY");
+    return "no hay pantalla gráfica (DISPLAY o WAYLAND_DISPLAY); inicia el programa desde una sesión "
+           "gráfica.";
 #endif
 }
 

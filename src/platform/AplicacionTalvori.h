@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <string>
+
 namespace talvori {
 
 // The program's application object. An error that escapes an event handler stops only the action
@@ -15,9 +17,10 @@ public:
 
     bool notify(QObject* receptor, QEvent* evento) override;
 
-    // True when a window system is at hand (a display, or a platform named in QT_QPA_PLATFORM);
-    // without one the toolkit would abort with a trace instead of a message.
-    static bool HayPantalla();
+    // Why the program has no window system to open its windows on, in a line for the user; empty
+    // when one is at hand (a display, or a platform named in QT_QPA_PLATFORM that needs none).
+    // Without one the toolkit would abort with a trace instead of a message.
+    static std::string FaltaPantalla();
 };
 
 } // namespace talvori

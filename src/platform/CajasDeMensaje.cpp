@@ -3,8 +3,11 @@
 #include "platform/TextoQt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace talvori {
 
@@ -48,7 +51,29 @@ bool PuedeLlevarMensajes(const QWidget* ventana)
            tipo != Qt::SplashScreen && tipo != Qt::Desktop;
 }
 
+// A box sizes itself to its text; a short text would leave the window manager too narrow a title
+// bar, and it cuts the title. An empty row as wide as the title keeps the box that wide.
+void AnchaParaSuTitulo(QMessageBox& caja)
+{
+    auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
+    if (rejilla == nullptr) {
+        return;
+    }
+    rejilla->addItem(
+        new QSpacerItem(AnchoParaTitulo(caja.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
+
 } // namespace
+
+int AnchoParaTitulo(const QString& titulo)
+{
+    constexpr int IconoYBotones = 160; // a title bar's icon on one side, three buttons on the other
+    QFont letra = QApplication::font();
+    letra.setBold(true);
+    letra.setPointSizeF(letra.pointSizeF() * 1.2);
+    return QFontMetrics(letra).horizontalAdvance(titulo) + IconoYBotones;
+}
 
 QWidget* VentanaParaMensaje()
 {
@@ -89,6 +114,7 @@ void MuestraCajaDeMensaje(TipoMensaje tipo, const std::string& texto)
     QPushButton* aceptar = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     caja.setDefaultButton(aceptar);
     caja.setEscapeButton(aceptar);
+    AnchaParaSuTitulo(caja);
     caja.exec();
 }
 

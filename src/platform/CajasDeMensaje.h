@@ -4,6 +4,7 @@
 
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace talvori {
@@ -16,6 +17,11 @@ void MuestraCajaDeMensaje(TipoMensaje tipo, const std::string& texto);
 // application, its open modal window, else its visible top-level window (a full-screen one first);
 // null when nothing of the program is on screen.
 QWidget* VentanaParaMensaje();
+
+// The narrowest a box may be for a window manager to show its whole title: the title in a bold,
+// slightly larger letter than the program's (as title bars use), and room for the bar's icon and
+// buttons.
+int AnchoParaTitulo(const QString& titulo);
 
 // Makes MuestraMensaje show real message boxes. The program calls it once, right after it creates
 // its QApplication; tests leave it out and record the messages instead.

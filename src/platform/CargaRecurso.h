@@ -9,7 +9,8 @@ namespace talvori {
 
 // Loads a picture stored inside the program under its name ("IM19_JPG", "BOTONES_CIRCULARES").
 // A name that contains "_JPG" is a JPEG; any other name is a BMP. Names are looked up without
-// regard to letter case, as the original resources were. When there is no such resource the
+// regard to letter case, so that a name in a data file finds its picture whatever case it is
+// written in. When there is no such resource the
 // picture is left as it was and the result is false; a damaged resource raises an ErrorTalvori.
 bool CargaRecurso(QImage& imagen, const std::string& nombre);
 bool CargaRecurso(QPixmap& imagen, const std::string& nombre);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QWindow>
 
 namespace talvori {
@@ -136,11 +137,10 @@ void FondoConForma::mousePressEvent(QMouseEvent* evento)
 {
     if (evento->button() == Qt::LeftButton) {
         evento->accept();
-        if (MueveConElSistema()) {
-            return;
-        }
-        m_arrastrando = true;
-        m_desdeEsquina = evento->globalPosition().toPoint() - window()->pos();
+        m_pulsado = true;
+        m_arrastrando = false;
+        m_desdePulsacion = evento->globalPosition().toPoint();
+        m_desdeEsquina = m_desdePulsacion - window()->pos();
         return;
     }
     QWidget::mousePressEvent(evento);
@@ -156,17 +156,33 @@ bool FondoConForma::MueveConElSistema()
 
 void FondoConForma::mouseMoveEvent(QMouseEvent* evento)
 {
-    if (m_arrastrando && (evento->buttons() & Qt::LeftButton)) {
-        window()->move(evento->globalPosition().toPoint() - m_desdeEsquina);
-        evento->accept();
+    if (!m_pulsado || !(evento->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(evento);
         return;
     }
-    QWidget::mouseMoveEvent(evento);
+    evento->accept();
+    const QPoint puntero = evento->globalPosition().toPoint();
+    if (!m_arrastrando) {
+        // A move starts only once the pointer has gone past the drag distance with the button
+        // held: a click or a tap, whose release may come before a window manager's move begins,
+        // must never leave the window stuck to the pointer.
+        if ((puntero - m_desdePulsacion).manhattanLength() <
+            QGuiApplication::styleHints()->startDragDistance()) {
+            return;
+        }
+        if (MueveConElSistema()) {
+            m_pulsado = false; // the window system moves it from here until the release
+            return;
+        }
+        m_arrastrando = true;
+    }
+    window()->move(puntero - m_desdeEsquina);
 }
 
 void FondoConForma::mouseReleaseEvent(QMouseEvent* evento)
 {
     if (evento->button() == Qt::LeftButton) {
+        m_pulsado = false;
         m_arrastrando = false;
     }
     QWidget::mouseReleaseEvent(evento);

@@ -15,7 +15,8 @@ namespace talvori {
 //
 // Where the window system cuts windows to an outline (X11, Windows) the mask becomes the window's
 // shape. Wayland has no such request: there the window is made translucent and only the inside is
-// painted, and the mask still limits where the window takes clicks. A drag is handed to the window
+// painted, and the mask still limits where the window takes clicks. A drag starts once the pointer
+// has moved past the platform's drag distance with the button held; it is handed to the window
 // system when it can move windows itself (Wayland, and X11 under a window manager); otherwise the
 // control moves the window.
 class FondoConForma final : public QWidget
@@ -55,7 +56,9 @@ private:
     QImage m_fondoEnPantalla; // m_fondo with the real pixels of the window's scale
     QRegion m_forma;
     bool m_conTransparencia;
-    bool m_arrastrando = false;
+    bool m_pulsado = false;     // the left button went down on the backdrop and is held
+    bool m_arrastrando = false; // this control moves the window
+    QPoint m_desdePulsacion;
     QPoint m_desdeEsquina;
 };
 

@@ -6,7 +6,7 @@ QStringList FamiliasDeLetra(const QString& nombre)
 {
     struct Gemela
     {
-        const char* original;
+        const char* nombrada; // the font the screens name
         const char* liberation;
     };
     static constexpr Gemela Gemelas[] = {
@@ -16,8 +16,8 @@ QStringList FamiliasDeLetra(const QString& nombre)
     };
     const QString limpio = nombre.trimmed();
     for (const Gemela& gemela : Gemelas) {
-        if (limpio.compare(QLatin1String(gemela.original), Qt::CaseInsensitive) == 0) {
-            return {QLatin1String(gemela.liberation), QLatin1String(gemela.original)};
+        if (limpio.compare(QLatin1String(gemela.nombrada), Qt::CaseInsensitive) == 0) {
+            return {QLatin1String(gemela.liberation), QLatin1String(gemela.nombrada)};
         }
     }
     return {limpio};

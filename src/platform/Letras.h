@@ -10,8 +10,8 @@ namespace talvori {
 // with the program, so text takes the same room on every machine whatever its default font is.
 
 // The families to ask for in place of a font the screens name: the metric twin first, then the
-// name itself (for a machine that has the original). The name is compared without regard to case;
-// any other name is asked for as it is.
+// name itself (for a machine that has that font too). The name is compared without regard to
+// case; any other name is asked for as it is.
 QStringList FamiliasDeLetra(const QString& nombre);
 
 // Arial's metric twin at a height in pixels, with every property its own, so that a widget given

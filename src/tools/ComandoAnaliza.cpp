@@ -12,11 +12,15 @@
 #include "core/results/DatosResultado.h"
 #include "tools/InformeAnalisis.h"
 #include "tools/LecturaExamenes.h"
+#include "tools/LibroAnalisis.h"
+#include "tools/SeleccionAnalisis.h"
 #include "tools/TablaAnalisis.h"
 
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace talvori {
 
@@ -63,6 +67,17 @@ public:
         return *hallado->second.normas;
     }
 
+    // The name of exam type `tipo` (field 1 of its line), or "" when it only repeats the number.
+    std::string Nombre(int tipo) const
+    {
+        if (tipo < 1 || static_cast<std::size_t>(tipo) > m_tipos.size()) {
+            return {};
+        }
+        const std::string& linea = m_tipos[static_cast<std::size_t>(tipo) - 1];
+        const std::string nombre = linea.substr(0, linea.find(','));
+        return nombre == std::to_string(tipo) ? std::string() : nombre;
+    }
+
 private:
     struct NormasPorTipo
     {
@@ -76,28 +91,81 @@ private:
     std::map<std::string, NormasPorTipo> m_normas; // by the exam type as the exam file writes it
 };
 
+// The files of --opciones and --resumen, taken out of the arguments; false when one lacks its
+// file or comes twice.
+struct ArchivosExtra
+{
+    std::optional<std::filesystem::path> opciones;
+    std::optional<std::filesystem::path> resumen;
+};
+
+bool SeparaArchivosExtra(std::vector<std::string>& argumentos, ArchivosExtra& extra)
+{
+    std::vector<std::string> restantes;
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        auto* destino = argumentos[i] == "--opciones"  ? &extra.opciones
+                        : argumentos[i] == "--resumen" ? &extra.resumen
+                                                       : nullptr;
+        if (destino == nullptr) {
+            restantes.push_back(argumentos[i]);
+            continue;
+        }
+        if (*destino || i + 1 >= argumentos.size()) {
+            return false;
+        }
+        *destino = argumentos[++i];
+    }
+    argumentos = std::move(restantes);
+    return true;
+}
+
+// Writes a CSV table to a file, replacing it only once it is whole; false after naming the failure.
+template <typename Escribe>
+bool GrabaTabla(const std::filesystem::path& archivo, Escribe escribe, std::ostream& errores)
+{
+    std::ostringstream texto;
+    escribe(texto);
+    try {
+        GrabaArchivoAtomico(archivo, texto.str());
+        return true;
+    } catch (const ErrorTalvori& error) {
+        errores << "talvori-datos: no se pudo escribir " << ParaMostrar(archivo) << ": "
+                << Cp1252AUtf8(error.what()) << '\n';
+        return false;
+    }
+}
+
 } // namespace
 
 int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)
 {
     std::optional<std::filesystem::path> informe;
-    auto pedido = LeePedidoExamenes(argumentos, &informe);
+    std::vector<std::string> resto = argumentos;
+    ArchivosExtra extra;
+    const bool extraBien = SeparaArchivosExtra(resto, extra);
+    std::optional<std::filesystem::path> libro;
+    bool conInconclusos = false;
+    auto pedido =
+        extraBien ? LeePedidoExamenes(resto, &informe, nullptr, &libro, &conInconclusos) : std::nullopt;
     if (!pedido) {
         errores << "uso: talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] "
-                   "[--utf8]\n";
+                   "[--opciones OPCIONES.csv] [--resumen RESUMEN.csv] [--xlsx LIBRO.xlsx] "
+                   "[--con-inconclusos] [--utf8]\n";
         return SalidaUsoIncorrecto;
     }
     const bool utf8 = pedido->utf8;
     const auto lectura = PreparaLectura(std::move(*pedido), errores);
-    if (!lectura) {
+    if (!lectura || !TablasLegibles(lectura->configuracion, errores)) {
         return SalidaError;
     }
+    const SeleccionAnalisis seleccion =
+        SeleccionaParaAnalisis(CatalogaExamenes(*lectura, "analizar", errores), conInconclusos);
 
     TablasDeCalificacion tablas(lectura->configuracion);
     AnalisisReactivos analisis;
-    DatosInforme datos{lectura->configuracion.Institucion, FechaDeHoy(), 0, 0};
+    DatosInforme datos{lectura->configuracion.Institucion, FechaDeHoy(), 0, seleccion.noLeidos};
     // One exam file at a time: only the counts of the analysis outlive it.
-    for (const auto& examen : lectura->examenes) {
+    for (const auto& examen : seleccion.examenes) {
         try {
             const TPermuta hoja = LeeHojaExamen(examen, lectura->configuracion);
             const NormasExamen& normas = tablas.Normas(hoja.TipoExamen());
@@ -111,14 +179,35 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
         }
     }
 
-    const std::vector<ResumenTipo> tipos = analisis.Resultados();
+    if (datos.Analizados == 0 && datos.NoLeidos > 0) {
+        // Not one file could be read: a report of nothing would only replace a good one.
+        errores << "talvori-datos: ningún examen se pudo analizar; no se escribió nada\n";
+        return SalidaError;
+    }
+    std::vector<ResumenTipo> tipos = analisis.Resultados();
+    for (ResumenTipo& tipo : tipos) {
+        tipo.Nombre = tablas.Nombre(tipo.Tipo);
+    }
     EscribeTablaAnalisis(salida, tipos, utf8);
     for (const ResumenTipo& tipo : tipos) {
         errores << LineaResumenTipo(tipo) << '\n';
     }
+    errores << LineaSeleccion(seleccion, datos.Analizados) << '\n';
     salida.flush();
     if (!salida) {
         errores << "talvori-datos: no se pudo escribir la salida\n";
+        return SalidaError;
+    }
+    bool grabadas = true;
+    if (extra.opciones) {
+        grabadas &= GrabaTabla(
+            *extra.opciones, [&](std::ostream& csv) { EscribeTablaOpciones(csv, tipos); }, errores);
+    }
+    if (extra.resumen) {
+        grabadas &= GrabaTabla(
+            *extra.resumen, [&](std::ostream& csv) { EscribeResumenAnalisis(csv, tipos, utf8); }, errores);
+    }
+    if (!grabadas) {
         return SalidaError;
     }
     if (informe) {
@@ -129,6 +218,9 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
                     << Cp1252AUtf8(error.what()) << '\n';
             return SalidaError;
         }
+    }
+    if (libro && !GrabaLibroAnalisis(*libro, tipos, seleccion, datos.Analizados, errores)) {
+        return SalidaError;
     }
     return datos.NoLeidos > 0 ? SalidaError : 0;
 }

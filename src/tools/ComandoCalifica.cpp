@@ -11,7 +11,9 @@
 #include "core/results/LineaResultado.h"
 #include "core/settings/TConfiguracion.h"
 #include "core/startup/DatosExamen.h"
+#include "tools/CatalogoExamenes.h"
 #include "tools/LecturaExamenes.h"
+#include "tools/LibroResultados.h"
 
 #include <iostream>
 
@@ -69,10 +71,10 @@ std::string RegistroDelCandidato(const TConfiguracion& configuracion, const std:
     return ficha;
 }
 
-std::string CalificaExamen(const std::filesystem::path& examen, const TConfiguracion& configuracion,
-                           const std::string& fecha)
+FilaResultados CalificaExamen(const ExamenCatalogado& examen, const TConfiguracion& configuracion,
+                              const std::string& fecha)
 {
-    TPermuta hoja = LeeHojaExamen(examen, configuracion);
+    TPermuta hoja = LeeHojaExamen(examen.ruta, configuracion);
     const std::string registro = hoja.RegistroFicha().empty()
                                      ? RegistroDelCandidato(configuracion, hoja.Ficha())
                                      : hoja.RegistroFicha();
@@ -80,7 +82,43 @@ std::string CalificaExamen(const std::filesystem::path& examen, const TConfigura
     CalificaResultados(hoja, configuracion, calificacion);
     const DatosResultado resultado{registro, NombreCarrera(configuracion, registro),
                                    configuracion.PosicionCalif, fecha};
-    return LineaResultado(hoja, resultado);
+    FilaResultados fila;
+    fila.linea = LineaResultado(hoja, resultado);
+    for (const TSeccionRec& seccion : hoja.Secciones()) {
+        if (seccion.EsSeccion) {
+            fila.secciones.push_back(seccion);
+        }
+    }
+    fila.tipo = TipoExamenDe(hoja);
+    fila.opciones = OpcionesPorReactivo(hoja);
+    fila.estado = examen.estado;
+    fila.minutos = examen.minutos;
+    fila.archivo = RutaATexto(examen.ruta);
+    return fila;
+}
+
+// "28 exámenes calificados: 26 terminados, 1 inconcluso, 1 desconocido; 2 duplicados sin contar;
+// 1 no se pudo leer".
+std::string Resumen(const std::vector<FilaResultados>& filas, const CatalogoExamenes& catalogo)
+{
+    long long cuenta[3] = {};
+    for (const FilaResultados& fila : filas) {
+        ++cuenta[static_cast<int>(fila.estado)];
+    }
+    std::string resumen = "talvori-datos: " + std::to_string(filas.size()) +
+                          (filas.size() == 1 ? " examen calificado" : " exámenes calificados") + ": " +
+                          std::to_string(cuenta[0]) + (cuenta[0] == 1 ? " terminado, " : " terminados, ") +
+                          std::to_string(cuenta[1]) + (cuenta[1] == 1 ? " inconcluso, " : " inconclusos, ") +
+                          std::to_string(cuenta[2]) + " de estado desconocido";
+    if (catalogo.duplicados > 0) {
+        resumen += "; " + std::to_string(catalogo.duplicados) + " duplicado" +
+                   (catalogo.duplicados == 1 ? "" : "s") + " sin contar";
+    }
+    if (catalogo.ilegibles > 0) {
+        resumen += "; " + std::to_string(catalogo.ilegibles) +
+                   (catalogo.ilegibles == 1 ? " no se pudo leer" : " no se pudieron leer");
+    }
+    return resumen;
 }
 
 } // namespace
@@ -88,37 +126,61 @@ std::string CalificaExamen(const std::filesystem::path& examen, const TConfigura
 int ComandoCalifica(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)
 {
     std::optional<std::string> fechaPedida;
-    auto pedido = LeePedidoExamenes(argumentos, nullptr, &fechaPedida);
+    std::optional<std::filesystem::path> libro;
+    auto pedido = LeePedidoExamenes(argumentos, nullptr, &fechaPedida, &libro);
     if (!pedido) {
         errores << "uso: talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--fecha DD/MM/AAAA] "
-                   "[--utf8]\n";
+                   "[--xlsx LIBRO.xlsx] [--utf8]\n";
         return SalidaUsoIncorrecto;
     }
     const bool utf8 = pedido->utf8;
     const auto lectura = PreparaLectura(std::move(*pedido), errores);
-    if (!lectura) {
+    if (!lectura || !TablasLegibles(lectura->configuracion, errores)) {
         return SalidaError;
     }
-    int fallas = 0;
+    const CatalogoExamenes catalogo = CatalogaExamenes(*lectura, "calificar", errores);
+    long long fallas = catalogo.ilegibles;
+    std::vector<FilaResultados> filas;
+    filas.reserve(catalogo.usados.size());
     salida << EncabezadoSalida << '\n';
-    for (const auto& examen : lectura->examenes) {
+    for (const ExamenCatalogado& examen : catalogo.usados) {
         try {
             // The day the exam was last saved, as the results screen would have dated it then: an
             // office may grade collected files days later.
             const std::string fecha =
-                fechaPedida.value_or(FechaDeModificacion(examen).value_or(FechaDeHoy()));
-            const std::string linea = CalificaExamen(examen, lectura->configuracion, fecha);
-            salida << (utf8 ? Cp1252AUtf8(linea) : linea) << '\n';
+                fechaPedida.value_or(FechaDeModificacion(examen.ruta).value_or(FechaDeHoy()));
+            FilaResultados fila = CalificaExamen(examen, lectura->configuracion, fecha);
+            salida << (utf8 ? Cp1252AUtf8(fila.linea) : fila.linea) << '\n';
+            if (examen.estado != EstadoExamen::Terminado) {
+                errores << "talvori-datos: " << ParaMostrar(examen.ruta) << ": examen "
+                        << (examen.estado == EstadoExamen::Inconcluso ? "inconcluso (no se terminó)"
+                                                                      : "de estado desconocido")
+                        << '\n';
+            }
+            filas.push_back(std::move(fila));
         } catch (const ErrorTalvori& error) {
-            errores << "talvori-datos: no se puede calificar " << ParaMostrar(examen) << ": "
+            errores << "talvori-datos: no se puede calificar " << ParaMostrar(examen.ruta) << ": "
                     << Cp1252AUtf8(error.what()) << '\n';
             ++fallas;
         }
     }
+    errores << Resumen(filas, catalogo) << '\n';
     salida.flush();
     if (!salida) {
         errores << "talvori-datos: no se pudo escribir la salida\n";
         return SalidaError;
+    }
+    if (libro && filas.empty() && fallas > 0) {
+        // Not one exam could be graded: an empty workbook would only replace a good one.
+        errores << "talvori-datos: ningún examen se pudo calificar; no se escribió el libro\n";
+    } else if (libro) {
+        try {
+            GrabaLibroResultados(*libro, filas);
+        } catch (const ErrorTalvori& error) {
+            errores << "talvori-datos: no se pudo escribir el libro " << ParaMostrar(*libro) << ": "
+                    << Cp1252AUtf8(error.what()) << '\n';
+            return SalidaError;
+        }
     }
     return fallas > 0 ? SalidaError : 0;
 }

@@ -1,10 +1,13 @@
 #include "tools/GraficasAnalisis.h"
 
 #include "core/analysis/AnalisisReactivos.h"
+#include "core/analysis/RaschCondicional.h"
 #include "core/datafiles/Numeros.h"
+#include "tools/EtiquetasGrafica.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace talvori {
@@ -61,6 +64,30 @@ long long TopeEje(long long maximo)
     }
 }
 
+// The scatter of facilidad (0 to 1 across) against discrimination (-1 to 1 up).
+namespace PlanoDispersion {
+constexpr int Ancho = 640;
+constexpr int Alto = 380;
+constexpr double Izquierda = 56;
+constexpr double Derecha = 16;
+constexpr double Arriba = 30;
+constexpr double Abajo = 44;
+constexpr double AnchoArea = Ancho - Izquierda - Derecha;
+constexpr double AltoArea = Alto - Arriba - Abajo;
+constexpr double X(double facilidad)
+{
+    return Izquierda + AnchoArea * facilidad;
+}
+constexpr double Y(double discriminacion)
+{
+    return Arriba + AltoArea * (1 - discriminacion) / 2;
+}
+} // namespace PlanoDispersion
+
+// The box of a number in the charts' 10-point digits.
+constexpr double AnchoCifra = 6;
+constexpr double AltoCifra = 10;
+
 } // namespace
 
 std::string EscapaHtml(const std::string& texto)
@@ -98,14 +125,21 @@ std::string HistogramaSvg(const ResumenTipo& tipo)
     constexpr double Abajo = 44;
     const double anchoArea = Ancho - Izquierda - Derecha;
     const double altoArea = Alto - Arriba - Abajo;
-    const long long maximo = *std::max_element(tipo.Histograma.begin(), tipo.Histograma.end());
+    const DistribucionAciertos& d = tipo.Distribucion;
+    // Every possible number of right answers from 0 to the items analysed.
+    const std::size_t clases = std::max(d.Frecuencias.size(), tipo.Reactivos.size() + 1);
+    const long long maximo =
+        d.Frecuencias.empty() ? 1 : *std::max_element(d.Frecuencias.begin(), d.Frecuencias.end());
     const long long tope = TopeEje(std::max(maximo, 1LL));
     const auto y = [&](double valor) {
         return Arriba + altoArea * (1 - valor / static_cast<double>(tope));
     };
+    const double anchoClase = anchoArea / static_cast<double>(clases);
+    const auto x = [&](double aciertos) {
+        return Izquierda + anchoClase * (aciertos + 0.5);
+    };
 
-    std::string svg = AbreSvg(Ancho, Alto, "Candidatos por clase de puntuación");
-    // Five grid lines with their counts (whole numbers only).
+    std::string svg = AbreSvg(Ancho, Alto, "Candidatos por número de aciertos");
     for (int i = 0; i <= 5; ++i) {
         const double valor = static_cast<double>(tope) * i / 5;
         if (i > 0 && valor != static_cast<double>(static_cast<long long>(valor))) {
@@ -114,51 +148,215 @@ std::string HistogramaSvg(const ResumenTipo& tipo)
         svg += Linea(Izquierda, y(valor), Izquierda + anchoArea, y(valor), ColorRejilla, 1);
         svg += Texto(Izquierda - 6, y(valor) + 4, RealFijo(valor, 0), "end");
     }
-    const double anchoClase = anchoArea / ResumenTipo::Clases;
-    for (int c = 0; c < ResumenTipo::Clases; ++c) {
-        const auto cuenta = tipo.Histograma[static_cast<std::size_t>(c)];
-        const double x = Izquierda + anchoClase * c;
+    for (std::size_t r = 0; r < d.Frecuencias.size(); ++r) {
+        const auto cuenta = static_cast<double>(d.Frecuencias[r]);
         if (cuenta > 0) {
-            svg += "<rect x=\"" + C(x + 2) + "\" y=\"" + C(y(static_cast<double>(cuenta))) + "\" width=\"" +
-                   C(anchoClase - 4) + "\" height=\"" +
-                   C(Arriba + altoArea - y(static_cast<double>(cuenta))) + "\" fill=\"" + ColorBarra + "\"/>";
-            svg += Texto(x + anchoClase / 2, y(static_cast<double>(cuenta)) - 4, std::to_string(cuenta),
-                         "middle", 10);
+            const double x0 = Izquierda + anchoClase * static_cast<double>(r);
+            svg += "<rect x=\"" + C(x0 + anchoClase * 0.1) + "\" y=\"" + C(y(cuenta)) + "\" width=\"" +
+                   C(anchoClase * 0.8) + "\" height=\"" + C(Arriba + altoArea - y(cuenta)) + "\" fill=\"" +
+                   ColorBarra + "\"/>";
         }
     }
-    for (int c = 0; c <= ResumenTipo::Clases; ++c) {
-        const double x = Izquierda + anchoClase * c;
-        svg += Linea(x, Arriba + altoArea, x, Arriba + altoArea + 4, ColorEje, 1);
-        svg +=
-            Texto(x, Arriba + altoArea + 17,
-                  std::to_string(ResumenTipo::InicioHistograma + c * ResumenTipo::AnchoClase), "middle", 10);
+    // Quartiles and median as dashed lines named at the top.
+    const std::array<std::pair<double, const char*>, 3> marcas = {
+        {{d.Cuartil1, "Q1"}, {d.Mediana, "mediana"}, {d.Cuartil3, "Q3"}}};
+    for (const auto& [valor, nombre] : marcas) {
+        if (tipo.Candidatos > 0) {
+            svg += Linea(x(valor), Arriba, x(valor), Arriba + altoArea, ColorLimite, 1.2, true);
+            svg += Texto(x(valor), Arriba - 5, nombre, "middle", 9, ColorLimite);
+        }
+    }
+    const long long paso = TopeEje(static_cast<long long>(std::ceil(static_cast<double>(clases) / 12)));
+    for (std::size_t r = 0; r < clases; r += static_cast<std::size_t>(paso)) {
+        svg += Linea(x(static_cast<double>(r)), Arriba + altoArea, x(static_cast<double>(r)),
+                     Arriba + altoArea + 4, ColorEje, 1);
+        svg += Texto(x(static_cast<double>(r)), Arriba + altoArea + 17, std::to_string(r), "middle", 10);
     }
     svg += Linea(Izquierda, Arriba + altoArea, Izquierda + anchoArea, Arriba + altoArea, ColorEje, 1.2);
     svg += Linea(Izquierda, Arriba, Izquierda, Arriba + altoArea, ColorEje, 1.2);
-    svg += Texto(Izquierda + anchoArea / 2, Alto - 6, "puntuación del examen", "middle");
+    svg += Texto(Izquierda + anchoArea / 2, Alto - 6, "aciertos en las secciones", "middle");
     svg += "<text x=\"14\" y=\"" + C(Arriba + altoArea / 2) + "\" transform=\"rotate(-90 14 " +
            C(Arriba + altoArea / 2) + ")\" text-anchor=\"middle\" font-size=\"11\" fill=\"" + ColorEje +
            "\">candidatos</text>";
     return svg + "</svg>";
 }
 
-std::string DispersionSvg(const ResumenTipo& tipo)
+namespace {
+
+// The logits shown by the Rasch charts: whole numbers around every difficulty and measure, at
+// least -3 to 3 and at most -6 to 6.
+std::pair<double, double> RangoLogits(const ResumenTipo& tipo)
 {
+    double menor = -3;
+    double mayor = 3;
+    const auto incluye = [&](double valor) {
+        menor = std::min(menor, std::floor(valor));
+        mayor = std::max(mayor, std::ceil(valor));
+    };
+    for (const auto& r : tipo.Reactivos) {
+        if (r.RaschDificultad) {
+            incluye(*r.RaschDificultad);
+        }
+    }
+    for (const auto& medida : tipo.MedidaPorAciertos) {
+        if (medida) {
+            incluye(*medida);
+        }
+    }
+    return {std::max(menor, -6.0), std::min(mayor, 6.0)};
+}
+
+std::vector<double> Dificultades(const ResumenTipo& tipo)
+{
+    std::vector<double> dificultades;
+    for (const auto& r : tipo.Reactivos) {
+        if (r.RaschDificultad) {
+            dificultades.push_back(*r.RaschDificultad);
+        }
+    }
+    return dificultades;
+}
+
+} // namespace
+
+std::string MapaRaschSvg(const ResumenTipo& tipo)
+{
+    if (!tipo.RaschEstimado) {
+        return {};
+    }
     constexpr int Ancho = 640;
-    constexpr int Alto = 380;
+    constexpr int Alto = 300;
+    constexpr double Izquierda = 96;
+    constexpr double Derecha = 16;
+    constexpr double Eje = 150; // the logit axis: candidates above, items below
+    constexpr double Alcance = 108;
+    const double anchoArea = Ancho - Izquierda - Derecha;
+    const auto [menor, mayor] = RangoLogits(tipo);
+    const auto x = [&, menor = menor, mayor = mayor](double logit) {
+        return Izquierda + anchoArea * (std::clamp(logit, menor, mayor) - menor) / (mayor - menor);
+    };
+
+    std::string svg = AbreSvg(Ancho, Alto, "Mapa de candidatos y reactivos en logits");
+    for (double l = menor; l <= mayor; l += 1) {
+        svg += Linea(x(l), Eje - Alcance, x(l), Eje + Alcance, ColorRejilla, 1);
+        svg += Texto(x(l), Alto - 24, RealFijo(l, 0), "middle", 10);
+    }
+    // Candidates: a bar per number of right answers at its ability, as tall as its candidates.
+    long long masCandidatos = 1;
+    for (std::size_t r = 0; r < tipo.MedidaPorAciertos.size(); ++r) {
+        if (tipo.MedidaPorAciertos[r] && r < tipo.Distribucion.Frecuencias.size()) {
+            masCandidatos = std::max(masCandidatos, tipo.Distribucion.Frecuencias[r]);
+        }
+    }
+    for (std::size_t r = 0; r < tipo.MedidaPorAciertos.size(); ++r) {
+        if (!tipo.MedidaPorAciertos[r] || r >= tipo.Distribucion.Frecuencias.size()) {
+            continue;
+        }
+        const double alto = (Alcance - 8) * static_cast<double>(tipo.Distribucion.Frecuencias[r]) /
+                            static_cast<double>(masCandidatos);
+        svg += "<rect x=\"" + C(x(*tipo.MedidaPorAciertos[r]) - 1.5) + "\" y=\"" + C(Eje - 2 - alto) +
+               "\" width=\"3\" height=\"" + C(alto) + "\" fill=\"" + ColorBarra + "\"/>";
+    }
+    // Items: a dot each at its difficulty, stacked downwards where they fall close together.
+    std::vector<int> pila(static_cast<std::size_t>(anchoArea / 8) + 2, 0);
+    for (const EstadisticaReactivo& r : tipo.Reactivos) {
+        if (!r.RaschDificultad) {
+            continue;
+        }
+        const double px = x(*r.RaschDificultad);
+        const auto columna = static_cast<std::size_t>((px - Izquierda) / 8);
+        const int altura = pila[columna]++;
+        const double py = std::min(Eje + 8 + altura * 7.0, Eje + Alcance - 3);
+        svg += "<circle cx=\"" + C(Izquierda + 8 * (static_cast<double>(columna) + 0.5)) + "\" cy=\"" +
+               C(py) + "\" r=\"3\" fill=\"" + (r.Revisar() ? ColorRevisar : ColorEje) +
+               "\" fill-opacity=\"0.85\"/>";
+    }
+    svg += Linea(Izquierda, Eje, Izquierda + anchoArea, Eje, ColorEje, 1.2);
+    svg += Texto(Izquierda - 8, Eje - 40, "candidatos", "end");
+    svg += Texto(Izquierda - 8, Eje + 44, "reactivos", "end");
+    svg += Texto(Izquierda + anchoArea / 2, Alto - 6, "logits (más alto: más habilidad, más dificultad)",
+                 "middle");
+    return svg + "</svg>";
+}
+
+std::string InformacionSvg(const ResumenTipo& tipo)
+{
+    if (!tipo.RaschEstimado) {
+        return {};
+    }
+    constexpr int Ancho = 640;
+    constexpr int Alto = 230;
     constexpr double Izquierda = 56;
     constexpr double Derecha = 16;
-    constexpr double Arriba = 30;
+    constexpr double Arriba = 14;
     constexpr double Abajo = 44;
     const double anchoArea = Ancho - Izquierda - Derecha;
     const double altoArea = Alto - Arriba - Abajo;
-    // Facilidad from 0 to 1 across; discrimination from -1 to 1 up.
-    const auto x = [&](double facilidad) {
-        return Izquierda + anchoArea * facilidad;
+    const auto [menor, mayor] = RangoLogits(tipo);
+    const std::vector<double> dificultades = Dificultades(tipo);
+    constexpr int Puntos = 160;
+    std::vector<double> valores;
+    double maximo = 0;
+    for (int i = 0; i <= Puntos; ++i) {
+        valores.push_back(RaschCondicional::Informacion(dificultades, menor + (mayor - menor) * i / Puntos));
+        maximo = std::max(maximo, valores.back());
+    }
+    const long long tope = TopeEje(std::max(static_cast<long long>(std::ceil(maximo)), 1LL));
+    const auto x = [&, menor = menor, mayor = mayor](double logit) {
+        return Izquierda + anchoArea * (logit - menor) / (mayor - menor);
     };
-    const auto y = [&](double discriminacion) {
-        return Arriba + altoArea * (1 - discriminacion) / 2;
+    const auto y = [&](double valor) {
+        return Arriba + altoArea * (1 - valor / static_cast<double>(tope));
     };
+    std::string svg = AbreSvg(Ancho, Alto, "Información del examen según la habilidad");
+    for (int i = 0; i <= 5; ++i) {
+        const double valor = static_cast<double>(tope) * i / 5;
+        svg += Linea(Izquierda, y(valor), Izquierda + anchoArea, y(valor), ColorRejilla, 1);
+        svg += Texto(Izquierda - 6, y(valor) + 4, RealFijo(valor, valor == std::floor(valor) ? 0 : 1), "end");
+    }
+    for (double l = menor; l <= mayor; l += 1) {
+        svg += Texto(x(l), Arriba + altoArea + 17, RealFijo(l, 0), "middle", 10);
+    }
+    std::string puntos;
+    for (int i = 0; i <= Puntos; ++i) {
+        puntos += (i == 0 ? "" : " ") + C(x(menor + (mayor - menor) * i / Puntos)) + "," +
+                  C(y(valores[static_cast<std::size_t>(i)]));
+    }
+    svg += "<polyline points=\"" + puntos + "\" fill=\"none\" stroke=\"" + ColorBarra +
+           "\" stroke-width=\"2\"/>";
+    svg += Linea(Izquierda, Arriba + altoArea, Izquierda + anchoArea, Arriba + altoArea, ColorEje, 1.2);
+    svg += Linea(Izquierda, Arriba, Izquierda, Arriba + altoArea, ColorEje, 1.2);
+    svg += Texto(Izquierda + anchoArea / 2, Alto - 6, "habilidad (logits)", "middle");
+    svg += "<text x=\"14\" y=\"" + C(Arriba + altoArea / 2) + "\" transform=\"rotate(-90 14 " +
+           C(Arriba + altoArea / 2) + ")\" text-anchor=\"middle\" font-size=\"11\" fill=\"" + ColorEje +
+           "\">información</text>";
+    return svg + "</svg>";
+}
+
+std::vector<Segmento> LineasDispersion()
+{
+    const auto x = PlanoDispersion::X;
+    const auto y = PlanoDispersion::Y;
+    return {
+        {x(AnalisisReactivos::FacilidadMinima), y(-1), x(AnalisisReactivos::FacilidadMinima), y(1)},
+        {x(AnalisisReactivos::FacilidadMaxima), y(-1), x(AnalisisReactivos::FacilidadMaxima), y(1)},
+        {x(0), y(AnalisisReactivos::DiscriminacionMinima), x(1), y(AnalisisReactivos::DiscriminacionMinima)},
+        {x(0), y(0), x(1), y(0)},
+        {x(0), y(1), x(1), y(1)},
+        {x(0), y(-1), x(1), y(-1)},
+        {x(0), y(-1), x(0), y(1)},
+        {x(1), y(-1), x(1), y(1)},
+    };
+}
+
+std::string DispersionSvg(const ResumenTipo& tipo)
+{
+    constexpr int Ancho = PlanoDispersion::Ancho;
+    constexpr int Alto = PlanoDispersion::Alto;
+    const double anchoArea = PlanoDispersion::AnchoArea;
+    const double altoArea = PlanoDispersion::AltoArea;
+    const auto x = PlanoDispersion::X;
+    const auto y = PlanoDispersion::Y;
 
     std::string svg = AbreSvg(Ancho, Alto, "Facilidad y discriminación de cada reactivo");
     for (int i = 0; i <= 10; i += 2) {
@@ -180,57 +378,37 @@ std::string DispersionSvg(const ResumenTipo& tipo)
     svg += "<rect x=\"" + C(x(0)) + "\" y=\"" + C(y(1)) + "\" width=\"" + C(anchoArea) + "\" height=\"" +
            C(altoArea) + "\" fill=\"none\" stroke=\"" + ColorEje + "\" stroke-width=\"1.2\"/>";
 
-    // Items to review last, so that their colour and number stay on top. Each number takes the
-    // first place around its dot that no earlier number covers.
-    struct Caja
-    {
-        double x0, y0, x1, y1;
-    };
-    std::vector<Caja> ocupadas;
+    // Items to review last, so that their colour stays on top; then their numbers, each placed
+    // clear of every dot, line and other number.
+    std::vector<Punto> puntos;
+    std::vector<PedidoEtiqueta> pedidos;
+    std::vector<std::string> numeros;
     for (const bool revisar : {false, true}) {
         for (const EstadisticaReactivo& r : tipo.Reactivos) {
             if (!r.Discriminacion || r.Revisar() != revisar) {
                 continue;
             }
-            const double px = x(r.Facilidad);
-            const double py = y(*r.Discriminacion);
-            svg += "<circle cx=\"" + C(px) + "\" cy=\"" + C(py) + "\" r=\"" + (revisar ? "4" : "3.2") +
+            const Punto punto{x(r.Facilidad), y(*r.Discriminacion), revisar ? 4.0 : 3.2};
+            svg += "<circle cx=\"" + C(punto.x) + "\" cy=\"" + C(punto.y) + "\" r=\"" + C(punto.radio) +
                    "\" fill=\"" + (revisar ? ColorRevisar : ColorBarra) + "\" fill-opacity=\"0.85\"/>";
-            if (!revisar) {
-                continue;
+            if (revisar) {
+                numeros.push_back(std::to_string(r.Reactivo));
+                pedidos.push_back(
+                    {puntos.size(), AnchoCifra * static_cast<double>(numeros.back().size()), AltoCifra});
             }
-            const std::string numero = std::to_string(r.Reactivo);
-            const double ancho = 6.0 * static_cast<double>(numero.size());
-            constexpr double Alto = 10;
-            // Right above, right below, left above, left below, then further out.
-            constexpr std::array<std::array<double, 2>, 8> Lugares = {
-                {{6, -5}, {6, 13}, {-6, -5}, {-6, 13}, {6, -16}, {-6, -16}, {6, 24}, {-6, 24}}};
-            Caja elegida{};
-            bool izquierda = false;
-            double ty = 0;
-            for (std::size_t i = 0; i < Lugares.size(); ++i) {
-                const auto [dx, dy] = Lugares[i];
-                const double tx = px + dx;
-                const double base = py + dy;
-                const Caja caja = dx > 0 ? Caja{tx, base - Alto + 1, tx + ancho, base + 1}
-                                         : Caja{tx - ancho, base - Alto + 1, tx, base + 1};
-                const bool dentro = caja.x0 >= x(0) && caja.x1 <= x(1) && caja.y0 >= y(1) && caja.y1 <= y(-1);
-                const bool libre = std::none_of(ocupadas.begin(), ocupadas.end(), [&](const Caja& o) {
-                    return caja.x0 < o.x1 && o.x0 < caja.x1 && caja.y0 < o.y1 && o.y0 < caja.y1;
-                });
-                if (i == 0 || (dentro && libre)) {
-                    elegida = caja;
-                    izquierda = dx < 0;
-                    ty = base;
-                    if (dentro && libre) {
-                        break;
-                    }
-                }
-            }
-            ocupadas.push_back(elegida);
-            svg += Texto(izquierda ? elegida.x1 : elegida.x0, ty, numero, izquierda ? "end" : "start", 10,
-                         ColorRevisar);
+            puntos.push_back(punto);
         }
+    }
+    const std::vector<Segmento> lineas = LineasDispersion();
+    const auto etiquetas = ColocaEtiquetas(puntos, pedidos, lineas, {x(0), y(1), x(1), y(-1)});
+    for (std::size_t i = 0; i < etiquetas.size(); ++i) {
+        const Caja& caja = etiquetas[i].caja;
+        if (etiquetas[i].guia) {
+            const Punto& punto = puntos[pedidos[i].punto];
+            svg += Linea(punto.x, punto.y, std::clamp(punto.x, caja.x0, caja.x1),
+                         std::clamp(punto.y, caja.y0, caja.y1), ColorRevisar, 0.7);
+        }
+        svg += Texto(caja.x0, caja.y1 - 1.5, numeros[i], "start", 10, ColorRevisar);
     }
     // Legend above the chart.
     svg += "<circle cx=\"" + C(x(0) + 6) + "\" cy=\"14\" r=\"3.2\" fill=\"" + ColorBarra + "\"/>";

@@ -13,9 +13,6 @@
 
 namespace talvori {
 
-namespace {
-
-// The settings, with the folders of the institution they name.
 std::optional<TConfiguracion> LeeAjustes(const std::filesystem::path& programa, std::ostream& errores)
 {
     const std::filesystem::path archivo = ResuelveArchivo(programa, "vardeks1.exf");
@@ -35,6 +32,8 @@ std::optional<TConfiguracion> LeeAjustes(const std::filesystem::path& programa, 
         CalculaCarpetas(programa, DatosAplicacionDelUsuario(), configuracion.Institucion);
     return configuracion;
 }
+
+namespace {
 
 // Every .dat of the results folder, in name order.
 std::optional<std::vector<std::string>> ExamenesDeResultados(const std::filesystem::path& carpeta,
@@ -60,7 +59,9 @@ std::optional<std::vector<std::string>> ExamenesDeResultados(const std::filesyst
 
 std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& argumentos,
                                                 std::optional<std::filesystem::path>* informe,
-                                                std::optional<std::string>* fecha)
+                                                std::optional<std::string>* fecha,
+                                                std::optional<std::filesystem::path>* libro,
+                                                bool* conInconclusos)
 {
     PedidoExamenes pedido;
     bool hayPrograma = false;
@@ -73,6 +74,10 @@ std::optional<PedidoExamenes> LeePedidoExamenes(const std::vector<std::string>& 
         } else if (argumento == "--fecha" && fecha != nullptr && !*fecha && i + 1 < argumentos.size() &&
                    EsFechaCorta(argumentos[i + 1])) {
             *fecha = argumentos[++i];
+        } else if (argumento == "--xlsx" && libro != nullptr && !*libro && i + 1 < argumentos.size()) {
+            *libro = argumentos[++i];
+        } else if (argumento == "--con-inconclusos" && conInconclusos != nullptr) {
+            *conInconclusos = true;
         } else if (argumento.starts_with("--")) {
             return std::nullopt;
         } else if (!hayPrograma) {
@@ -119,7 +124,9 @@ TPermuta LeeHojaExamen(const std::filesystem::path& examen, const TConfiguracion
     hoja.setOpcionesRigidas(configuracion.OpcionesRigidas);
     hoja.setVersiones(configuracion.Versiones);
     if (!hoja.LeeExamen(examen)) {
-        throw ErrorTalvori(Utf8ACp1252("no es un archivo de examen que se pueda leer"));
+        throw ErrorTalvori(hoja.MotivoLectura().empty()
+                               ? Utf8ACp1252("no es un archivo de examen que se pueda leer")
+                               : hoja.MotivoLectura());
     }
     return hoja;
 }

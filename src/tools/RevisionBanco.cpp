@@ -3,6 +3,7 @@
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/Numeros.h"
 #include "core/datafiles/SeparaDatos.h"
+#include "tools/CuentaDeLineas.h"
 
 #include <algorithm>
 #include <optional>
@@ -51,7 +52,7 @@ std::optional<int> RevisionBanco::Revisa(const Lineas& lineas)
                       ": a este reactivo o a uno anterior le falta o le sobra un bloque "
                       "(cada reactivo lleva el encabezado, la pregunta y " +
                       EnteroATexto(m_cantOpciones) + " opciones, cada bloque cerrado con " + Delimitador +
-                      "; el archivo tiene " + EnteroATexto(delimitadores) + " líneas " + Delimitador + ")"));
+                      "; el archivo tiene " + CuentaDeLineas(delimitadores) + " " + Delimitador + ")"));
     };
     int reactivos = 0;
     std::size_t i = 0;

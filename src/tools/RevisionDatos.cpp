@@ -14,6 +14,7 @@
 #include "core/settings/EscalaVentanas.h"
 #include "core/settings/SoloLeeIni.h"
 #include "tools/CaracteresDeControl.h"
+#include "tools/CuentaDeLineas.h"
 #include "tools/RevisionBanco.h"
 
 #include <algorithm>
@@ -409,8 +410,8 @@ void RevisionDatos::RevisaListas()
                                                          : (carreras ? carreras->lineas : 0);
     if (carreras && otra && otra->lineas < necesarias) {
         Agrega(otra->archivo, 0,
-               "la lista del campo " + EnteroATexto(companera) + " tiene " + EnteroATexto(otra->lineas) +
-                   " líneas y la lista de carreras " + Cp1252AUtf8(carreras->archivo) + " tiene " +
+               "la lista del campo " + EnteroATexto(companera) + " tiene " + CuentaDeLineas(otra->lineas) +
+                   " y la lista de carreras " + Cp1252AUtf8(carreras->archivo) + " tiene " +
                    EnteroATexto(carreras->lineas) + ": las carreras de las líneas " +
                    EnteroATexto(otra->lineas + 1) + " a " + EnteroATexto(necesarias) +
                    " no se podrían registrar");
@@ -673,8 +674,7 @@ void RevisionDatos::RevisaTiposUsados()
             if (tipo > static_cast<int>(tabla->size())) {
                 AgregaCp(uso.archivo, uso.linea,
                          T("el tipo de examen ") + EnteroATexto(tipo) + T(" no tiene línea en ") + nombre +
-                             T(" (tiene ") + EnteroATexto(static_cast<long long>(tabla->size())) +
-                             T(" líneas)"));
+                             T(" (tiene " + CuentaDeLineas(static_cast<long long>(tabla->size())) + ")"));
             } else if ((*tabla)[static_cast<std::size_t>(tipo - 1)].empty()) {
                 AgregaCp(uso.archivo, uso.linea,
                          T("el tipo de examen ") + EnteroATexto(tipo) +
@@ -740,8 +740,8 @@ void RevisionDatos::RevisaTipoCalificacion(int tipo, const std::string& linea)
         const int filas = static_cast<int>(m_secciones->size());
         if (!fila || *fila < 1 || *fila > filas) {
             AgregaCp(tipos, tipo,
-                     T("la fila ") + Comillas(campos[f]) + T(" no existe en vardeks7.exf (tiene ") +
-                         EnteroATexto(filas) + T(" líneas)"));
+                     T("la fila ") + Comillas(campos[f]) +
+                         T(" no existe en vardeks7.exf (tiene " + CuentaDeLineas(filas) + ")"));
             filasValidas = false;
             continue;
         }

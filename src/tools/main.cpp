@@ -1,5 +1,6 @@
 #include "tools/ComandoAnaliza.h"
 #include "tools/ComandoCalifica.h"
+#include "tools/ComandoCandidatos.h"
 #include "tools/ComandoRevisa.h"
 #include "tools/ComandosArchivo.h"
 
@@ -32,36 +33,69 @@ Uso:
       Lee líneas de la entrada estándar y las graba cifradas en ARCHIVO. Un salto
       de línea termina cada línea y los retornos de carro se descartan. El archivo
       se reemplaza completo o no se toca.
-  talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--fecha DD/MM/AAAA] [--utf8]
+  talvori-datos califica CARPETA_PROGRAMA [EXAMEN.dat ...] [--fecha DD/MM/AAAA] [--xlsx LIBRO.xlsx] [--utf8]
       Califica los archivos de examen como la pantalla de resultados, con la
       configuración CARPETA_PROGRAMA/vardeks1.exf y las tablas de su carpeta Datos.
       Escribe un renglón de títulos y, por cada examen, los 13 campos del archivo
       de resultados. Sin archivos califica todos los .dat de la carpeta de
       resultados de la institución. Sale con 1 si algún examen no se pudo calificar.
+      Cada candidato cuenta una vez: un archivo nombrado dos veces se usa una vez
+      y, si la misma ficha está en varios archivos, se usa el de más minutos y,
+      con los mismos, el grabado después; cada archivo que no se cuenta se nombra
+      en la salida de errores. Ahí se nombra también cada examen inconcluso (se
+      dejó sin terminar) o de estado desconocido (grabado por una versión que no
+      registraba el fin y sin su archivo de resultados .rra al lado), con un
+      resumen de los estados al final.
       Si un examen no guarda el registro del candidato, lo toma del archivo de
       fichas de la institución (vardeks2.exf) o, si no está ahí, pone la ficha
       del examen.
       La fecha de resultados (campo 9) es el día en que se grabó por última vez
       cada archivo de examen (hora local), o la que se da con --fecha. Copia los
       exámenes de las PC conservando sus fechas: cp -p, rsync -t (o -a).
-  talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] [--utf8]
+  talvori-datos analiza CARPETA_PROGRAMA [EXAMEN.dat ...] [--html INFORME.html] [--opciones OPCIONES.csv] [--resumen RESUMEN.csv] [--xlsx LIBRO.xlsx] [--con-inconclusos] [--utf8]
       Analiza los reactivos de los archivos de examen que califica leería, leídos
       de la misma manera (sin archivos, todos los .dat de la carpeta de resultados
-      de la institución). Escribe un renglón de títulos y, por cada tipo de examen
-      y cada reactivo de sus secciones que algún examen tuvo, en el orden del banco:
-      tipo,reactivo,seccion,presentados,aciertos,errores,no_se,omitidas,facilidad,
-      discriminacion,opcion1,opcion2,opcion3,opcion4,opcion5,revisar
+      de la institución), cada candidato una vez. Deja fuera los exámenes
+      inconclusos salvo con --con-inconclusos; los de estado desconocido se
+      analizan y se cuentan aparte. Escribe un renglón de títulos y, por cada tipo
+      de examen y cada reactivo de sus secciones que algún examen tuvo, en el orden
+      del banco, un renglón con todas sus versiones juntas (version vacía) y, si se
+      mostró en varias versiones, uno por versión:
+      tipo,reactivo,version,seccion,presentados,aciertos,errores,no_se,omitidas,
+      facilidad,discriminacion,indice_d,kr20_sin_reactivo,opcion1,...,opcion5,
+      rasch_dificultad,rasch_ee,infit,outfit,revisar,motivos
       (renglones terminados en CR LF). Las opciones se cuentan por su número en el
       banco: 1 es la correcta y 5 es "no sé". La facilidad es aciertos/presentados;
       la discriminación, la correlación entre acertar el reactivo y los aciertos en
-      los demás reactivos del examen (vacía si alguno de los dos no varía). Un
-      reactivo se marca revisar=si con facilidad menor que 0.20 o mayor que 0.95,
-      discriminación vacía o menor que 0.10, o 20 presentados o más y una opción
-      incorrecta mostrada que nadie eligió. En la salida de errores escribe, por
-      tipo, los candidatos, la media y la desviación del puntaje y de la
+      los demás reactivos del examen (vacía si alguno de los dos no varía); D, la
+      facilidad en el 27 % con más aciertos menos la del 27 % con menos. Las
+      dificultades de Rasch (logits, máxima verosimilitud condicional, promedio 0
+      por tipo) faltan si un candidato no tuvo todos los reactivos o si todos o
+      nadie acertó el reactivo. Un reactivo se marca revisar=si con: facilidad
+      menor que 0.20 o mayor que 0.95; discriminación vacía, menor que 0.10
+      ("baja") o de -0.10 o menos ("¿clave equivocada?"); más del 20 % de
+      omisiones; una opción incorrecta mostrada que nadie eligió, o que atrae a
+      los mejores (correlación positiva con el resto, o más elegida que la clave
+      por el 27 % superior); versiones muy distintas (facilidad en 0.20 o más o
+      discriminación en 0.30 o más, y cuatro errores estándar) o una versión en
+      la que el 27 % superior prefiere una opción incorrecta. Con menos de 30
+      candidatos en un tipo no se marca ninguno. En la salida de errores escribe,
+      por tipo, los candidatos, la media y la desviación del puntaje y de la
       puntuación, el KR-20 y el error estándar de medida. Con --html graba además
       un informe completo en un solo archivo (gráficas incluidas, se abre sin red
       y se imprime en A4). Sale con 1 si algún examen no se pudo leer.
+  talvori-datos candidatos LISTA.csv --programa CARPETA_PROGRAMA [--destino CARPETA] [--omite-errores]
+      Agrega los candidatos de una lista (CSV con un renglón de títulos que nombra
+      los campos de la configuración, p. ej. Ficha,Nombre,Carrera; en UTF-8 o
+      Windows-1252, separada por comas o por punto y coma) al archivo de fichas
+      vardeks2.exf que lee el programa de CARPETA_PROGRAMA: el de la carpeta de
+      trabajo de la institución o el de CARPETA, cifrado si la configuración lo
+      pide. Revisa cada renglón como el registro en la pantalla de entrada (ficha
+      de 1 a 10 caracteres sin los rechazados, nombre de 1 a 30 sin comas ni "#"
+      al inicio, código de carrera de su lista, ficha repetida o ya registrada) y
+      escribe cada problema como "LISTA.csv:RENGLÓN:CAMPO: descripción". Con algún
+      problema no escribe nada y sale con 1; con --omite-errores agrega los
+      renglones correctos, deja fuera los demás y sale con 0.
   talvori-datos revisa CARPETA_PROGRAMA
       Revisa el juego de datos completo antes del día del examen: vardeks1.exf,
       las listas de carreras, vardeks5.exf con sus bloques y bancos de todas las
@@ -84,6 +118,26 @@ Opciones:
   --html INFORME.html
               (analiza) graba el informe en ese archivo, en UTF-8; lo reemplaza
               completo o no lo toca.
+  --opciones OPCIONES.csv
+              (analiza) graba la tabla de opciones: por reactivo, versión y
+              opción (omitida, 1 a 5) las veces, la proporción, las del 27 %
+              superior e inferior, los aciertos medios de quienes la eligieron,
+              la correlación con el resto y sus marcas.
+  --resumen RESUMEN.csv
+              (analiza) graba un renglón por tipo de examen y uno por sección:
+              KR-20, error de medida en aciertos y en la escala de 200 a 800,
+              media, desviación, mínimo, cuartiles, mediana, máximo y las
+              frecuencias de cada número de aciertos.
+  --xlsx LIBRO.xlsx
+              (califica, analiza) graba además un libro de cálculo; lo reemplaza
+              completo o no lo toca. El de califica tiene la hoja "Resultados"
+              (los 13 campos con números y fechas como tales, por sección
+              aciertos, errores, no sé, omitidas y puntos, el estado, los minutos
+              y el archivo) y la hoja "Respuestas" (por reactivo del banco la
+              opción elegida: 1 es la correcta, 5 es "no sé", vacía si se omitió).
+              El de analiza tiene las hojas "Reactivos", "Resumen" y "Exámenes".
+  --con-inconclusos
+              (analiza) incluye los exámenes que se dejaron sin terminar.
   --utf8      convierte de Windows-1252 a UTF-8 al leer y de UTF-8 a Windows-1252
               al grabar; sin ella los bytes pasan tal cual. Al grabar descarta la
               marca de orden de bytes del principio y rechaza, nombrando la línea y
@@ -95,6 +149,7 @@ Ejemplo (el programa en la carpeta bin, como lo deja la compilación):
   talvori-datos graba bin/Datos/vardeks5.exf --datos bin --utf8 < tabla.txt
   talvori-datos lee bin/vardeks1.exf --config --utf8
   talvori-datos analiza bin examenes/*.dat --html informe.html --utf8 > reactivos.csv
+  talvori-datos analiza bin --opciones opciones.csv --resumen resumen.csv > reactivos.csv
 )";
 
 const std::vector<Comando>& Comandos()
@@ -119,6 +174,10 @@ const std::vector<Comando>& Comandos()
         {"revisa",
          [](const Argumentos& a) {
              return talvori::ComandoRevisa(a, std::cout, std::cerr);
+         }},
+        {"candidatos",
+         [](const Argumentos& a) {
+             return talvori::ComandoCandidatos(a, std::cout, std::cerr);
          }},
     };
     return comandos;

@@ -26,6 +26,34 @@ TEST(Programa, SinPantalla_LoDiceEnUnaLineaYTerminaConError)
     EXPECT_FALSE(std::filesystem::exists(carpeta / ".local")) << "nothing is created without a display";
 }
 
+// A platform asked for in QT_QPA_PLATFORM whose display is missing is named as what is missing,
+// even with the other kind of display at hand.
+TEST(Programa, LaPlataformaPedidaSinSuPantalla_LoDiceYTerminaConError)
+{
+    struct Caso
+    {
+        const char* entorno;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"-u DISPLAY WAYLAND_DISPLAY=wayland-9 QT_QPA_PLATFORM=xcb",
+         "QT_QPA_PLATFORM pide una pantalla X11 y no hay ninguna (DISPLAY); inicia el programa desde una "
+         "sesión gráfica X11 o quita QT_QPA_PLATFORM."},
+        {"-u WAYLAND_DISPLAY DISPLAY=:99 QT_QPA_PLATFORM=wayland",
+         "QT_QPA_PLATFORM pide una pantalla Wayland y no hay ninguna (WAYLAND_DISPLAY); inicia el programa "
+         "desde una sesión Wayland o quita QT_QPA_PLATFORM."},
+    };
+    for (const Caso& caso : casos) {
+        const CarpetaTemporal carpeta;
+        const auto resultado = EjecutaComando(carpeta.ruta(), "timeout",
+                                              std::string("20 env ") + caso.entorno + " HOME=" +
+                                                  Citado(carpeta.ruta().string()) + " " + Programa());
+        EXPECT_EQ(resultado.codigo, 1) << caso.entorno;
+        EXPECT_EQ(resultado.errores, std::string("Demo Oficial del TALVORI: ") + caso.mensaje + "\n");
+        EXPECT_FALSE(std::filesystem::exists(carpeta / ".local")) << caso.entorno;
+    }
+}
+
 TEST(Programa, ConLosDatosDelDemo_LlegaALaPantallaDeEntradaYPreparaSuCarpeta)
 {
     const CarpetaTemporal carpeta;

@@ -3,6 +3,7 @@
 // and "Si", see the results screen, close it; then his candidate record, exam file and results file
 // are on disk.
 #include "apoyo/CapturaMensajes.h"
+#include "apoyo/Hoy.h"
 #include "core/datafiles/EncryptIt.h"
 #include "core/datafiles/LineasPlanas.h"
 #include "core/exam/TPermuta.h"
@@ -137,7 +138,7 @@ TEST(RecorridoCompleto, DeLaFichaAlArchivoDeResultados)
     QTest::keyPress(&examen, Qt::Key_Escape);
     QTest::keyRelease(&examen, Qt::Key_Escape);
     EXPECT_TRUE(vioResultados);
-    EXPECT_GE(terminaciones, 1);
+    EXPECT_EQ(terminaciones, 1);
     EXPECT_TRUE(mensajes.mensajes().empty()) << mensajes.textosUtf8().front();
     guardia.stop();
     CambiaTerminador(anterior);
@@ -147,8 +148,7 @@ TEST(RecorridoCompleto, DeLaFichaAlArchivoDeResultados)
     const std::uint16_t clave = entrada.Datos().Configuracion.Clave();
     Lineas fichas;
     LeeEncriptado(carpetas.CarpetaFichas / "vardeks2.exf", clave, fichas);
-    const std::string registro =
-        "70021,ANA TORRES,MED," + FechaCorta(std::chrono::system_clock::now()) + ",0";
+    const std::string registro = "70021,ANA TORRES,MED," + pruebas::Hoy() + ",0";
     EXPECT_EQ(fichas, Lineas{registro});
     TPermuta hoja;
     hoja.setClave(clave);

@@ -271,6 +271,18 @@ const CasoFalla Casos[] = {
          d.Reemplaza("vardeks1.exf", "DATO4=Fecha de registro", "DATO4=Turno,turnos.exf");
      },
      "Datos/turnos.exf:", "las carreras de las líneas 3 a 3 no se podrían registrar"},
+    {"ListaCompaneraDeDosLineas",
+     [](const DemoCopiada& d) {
+         GrabaEncriptado(d.Datos("turnos.exf"), d.Clave(), {"T1,Matutino", "T2,Vespertino"});
+         d.Reemplaza("vardeks1.exf", "DATO4=Fecha de registro", "DATO4=Turno,turnos.exf");
+     },
+     "Datos/turnos.exf:", "tiene 2 líneas y la lista de carreras"},
+    {"ListaCompaneraDeUnaLinea",
+     [](const DemoCopiada& d) {
+         GrabaEncriptado(d.Datos("turnos.exf"), d.Clave(), {"T1,Matutino"});
+         d.Reemplaza("vardeks1.exf", "DATO4=Fecha de registro", "DATO4=Turno,turnos.exf");
+     },
+     "Datos/turnos.exf:", "tiene 1 línea y la lista de carreras"},
     {"BancoConUnReactivoDeMenos",
      [](const DemoCopiada& d) { d.Cambia("ING1.EXF", [](Lineas& l) { l.resize(l.size() - 13); }); },
      "Datos/ING1.EXF:", "tiene 12 reactivos"},

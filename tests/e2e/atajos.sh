@@ -31,9 +31,9 @@ tecla Return
 teclea "#ANA PRUEBA"
 captura nombre-sin-almohadilla
 clic "$ENTRADA" 246 161 # cbCarrera opens its list
-espera_ventana "" 437 0 10
-clic "$VENTANA" 100 $((VH / 6)) # the first carrera
-clic "$ENTRADA" 609 192         # Registrar
+espera_ventana "" "$(px 437)" 0 10
+clic "$VENTANA" 100 $(($(diseno "$VH") / 6)) # the first carrera
+clic "$ENTRADA" 609 192                       # Registrar
 solo_ventana "$ENTRADA"
 captura registrada
 HOY=$(date +%d/%m/%Y)
@@ -42,12 +42,9 @@ FICHAS="$(lee_datos "$CARPETA_TRABAJO/vardeks2.exf" "$BIN")"
 [ "$FICHAS" = "$REGISTRO" ] || falla "vardeks2.exf tiene '$FICHAS', se esperaba '$REGISTRO'"
 
 paso "continuar: el examen, sin la pantalla de entrada debajo"
-clic "$ENTRADA" 609 192 # Continuar
-espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
-EXAMEN=$VENTANA
+continua_al_examen
 titulo_exacto "$EXAMEN" "$TITULO"
-sleep 1
-! ventanas_visibles | awk '$2 == 637 && $3 == 479' | grep -q . || falla "la pantalla de entrada sigue en la pantalla"
+espera_sin_ventana "$(px 637)" "$(px 479)" # the entry screen has left
 solo_ventana "$EXAMEN"
 
 paso "Alt+c y Super+d en la pregunta 1 no contestan"
@@ -60,17 +57,11 @@ tecla b
 solo_ventana "$EXAMEN"
 
 paso "salir: Escape y Si; la pantalla de resultados"
-xdotool key Escape
-espera_ventana "" 279 0 10
-clic "$VENTANA" 120 $((VH - 23)) # Si, under the question and any second line
-espera_ventana "" 540 460 20
-RESULTADOS=$VENTANA
+pide_salir
+confirma_salida
 titulo_exacto "$RESULTADOS" "Resultados"
-sleep 1
 captura resultados
-clic "$RESULTADOS" 469 433 # Cerrar
-espera_fin 20
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+cierra_resultados
 
 paso "lo que queda en disco"
 lee_examen "$CARPETA_TRABAJO/Resultados/$FICHA.dat" "$BIN"

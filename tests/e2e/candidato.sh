@@ -21,9 +21,12 @@ captura entrada
 paso "la ventana de entrada se arrastra por su fondo"
 X0=$VX Y0=$VY
 arrastra "$ENTRADA" 400 15 40 30
+# Without a window manager the program moves the window itself, all the way with the pointer.
+DX=40
+[ -z "$ESCRITORIO" ] || DX=$((40 - ARRANQUE_ARRASTRE))
 eval "$(xdotool getwindowgeometry --shell "$ENTRADA" | sed 's/^/ARR_/')"
-[ "$ARR_X" -eq $((X0 + 40)) ] && [ "$ARR_Y" -eq $((Y0 + 30)) ] ||
-    falla "el arrastre dejó la ventana en $ARR_X,$ARR_Y; se esperaba $((X0 + 40)),$((Y0 + 30))"
+[ "$ARR_X" -eq $((X0 + DX)) ] && [ "$ARR_Y" -eq $((Y0 + 30)) ] ||
+    falla "el arrastre dejó la ventana en $ARR_X,$ARR_Y; se esperaba $((X0 + DX)),$((Y0 + 30))"
 
 paso "ficha no registrada: $FICHA (el guion no entra)"
 clic "$ENTRADA" 60 41 # edtFicha
@@ -104,8 +107,9 @@ tecla s
 clic_panel 469 450 # BtnAudio
 tecla e
 DADA[$P_SONIDO]=5
-sleep 0.5
-solo_ventana "$EXAMEN" # no "No se localiza archivo de audio"
+# The answer reached the file, so the keys before it were handled: no "No se localiza archivo de audio".
+espera_respuesta "$DAT" "$BIN" "$P_SONIDO" 5
+solo_ventana "$EXAMEN"
 captura sonido
 
 # "Siguiente pregunta" with the mouse, option a by mouse; Left comes back.
@@ -116,22 +120,17 @@ tecla Left
 captura de-vuelta
 
 paso "salir: Escape y Si"
-xdotool key Escape
-espera_ventana "" "$(px 279)" 0 10
-SALIR=$VENTANA
+pide_salir
 pertenece_a "$SALIR" "$EXAMEN"
 al_frente "$SALIR"
+cubre_el_panel
 captura confirmacion
-clic "$SALIR" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
-espera_ventana "" "$(px 540)" "$(px 460)" 20
-RESULTADOS=$VENTANA
+confirma_salida
 pertenece_a "$RESULTADOS" "$EXAMEN"
-sleep 1
 al_frente "$RESULTADOS"
+cubre_el_panel
 captura resultados
-clic "$RESULTADOS" 469 433 # Cerrar
-espera_fin 20
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+cierra_resultados
 captura fin
 
 paso "lo que queda en disco"

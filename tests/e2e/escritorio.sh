@@ -1,5 +1,6 @@
-# Helpers of the end-to-end runs, sourced by candidato.sh and reanuda.sh: a private X display
-# (Xvfb; no window manager, or openbox with a tint2 panel when TALVORI_E2E_ESCRITORIO=panel), a fresh home, the program started on it, windows found by the window
+# Helpers of the end-to-end runs, sourced by every run here: a private X display
+# (Xvfb; no window manager, openbox with a tint2 panel when TALVORI_E2E_ESCRITORIO=panel, xfwm4 with
+# an xfce4-panel when it is xfce), a fresh home, the program started on it, windows found by the window
 # system, mouse and keys through xdotool, and a screenshot of the whole display at every screen.
 # Every wait is bounded: a window that never appears fails the run, it does not hang it.
 
@@ -67,7 +68,8 @@ inicia_escritorio() {
     case "$ESCRITORIO" in
     "") ;;
     panel) inicia_gestor_y_panel ;;
-    *) falla "TALVORI_E2E_ESCRITORIO='$ESCRITORIO' no es un escritorio conocido (panel)" ;;
+    xfce) inicia_xfce ;;
+    *) falla "TALVORI_E2E_ESCRITORIO='$ESCRITORIO' no es un escritorio conocido (panel, xfce)" ;;
     esac
 }
 
@@ -96,6 +98,70 @@ inicia_gestor_y_panel() {
         sleep 0.2
     done
     paso "openbox y un panel de $PANEL_ALTO px arriba"
+}
+
+# xfwm4 and an xfce4-panel across the top with a menu and task buttons, on a session bus of their
+# own (the panel reads its settings through xfconf); ready once the panel's strip is reserved.
+inicia_xfce() {
+    local orden
+    for orden in xfwm4 xfce4-panel dbus-daemon xprop; do
+        command -v "$orden" >/dev/null || falla "falta $orden (bash scripts/instala-dependencias.sh pruebas)"
+    done
+    export XDG_CONFIG_HOME="$TRABAJO/home/config" XDG_CACHE_HOME="$TRABAJO/home/cache"
+    local canales="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+    mkdir -p "$canales"
+    # One panel of PANEL_ALTO px painted COLOR_PANEL, with the applications menu and the task list.
+    cat >"$canales/xfce4-panel.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="$PANEL_ALTO"/>
+      <property name="background-style" type="uint" value="1"/>
+      <property name="background-rgba" type="array">
+        <value type="double" value="1"/><value type="double" value="0"/>
+        <value type="double" value="1"/><value type="double" value="1"/>
+      </property>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+        <value type="int" value="2"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="applicationsmenu"/>
+    <property name="plugin-2" type="string" value="tasklist"/>
+  </property>
+</channel>
+EOF
+    # A bus of the run's own; xfconfd is started by it when the panel first asks for settings.
+    dbus-daemon --session --nofork --address="unix:path=$TRABAJO/bus" >"$TRABAJO/bus.log" 2>&1 &
+    OTROS_PROCESOS+=($!)
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$TRABAJO/bus"
+    local limite=$((SECONDS + 20))
+    until [ -S "$TRABAJO/bus" ]; do
+        [ $SECONDS -lt $limite ] || falla "el bus de sesión no arrancó: $(cat "$TRABAJO/bus.log")"
+        sleep 0.1
+    done
+    xfwm4 --compositor=off >"$TRABAJO/xfwm4.log" 2>&1 &
+    OTROS_PROCESOS+=($!)
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        [ $SECONDS -lt $limite ] || falla "xfwm4 no arrancó: $(cat "$TRABAJO/xfwm4.log")"
+        sleep 0.2
+    done
+    xfce4-panel --disable-wm-check >"$TRABAJO/xfce4-panel.log" 2>&1 &
+    OTROS_PROCESOS+=($!)
+    limite=$((SECONDS + 30))
+    until xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, $PANEL_ALTO, "; do
+        [ $SECONDS -lt $limite ] || falla "el panel no reservó su franja: $(cat "$TRABAJO/xfce4-panel.log")"
+        sleep 0.2
+    done
+    paso "xfwm4 y un xfce4-panel de $PANEL_ALTO px arriba"
 }
 
 termina_escritorio() {
@@ -146,6 +212,45 @@ espera_ventana() {
     falla "no apareció la ventana '$nombre' de ${ancho}x${alto}"
 }
 
+# espera_sin_ventana ANCHO ALTO [SEGUNDOS]: the program shows no window of that size (0 = any)
+# within that time, as when a screen has left.
+espera_sin_ventana() {
+    local limite=$((SECONDS + ${3:-10})) quedan
+    while :; do
+        quedan="$(ventanas_visibles | awk -v w="$1" -v h="$2" '(w == 0 || $2 == w) && (h == 0 || $3 == h)')"
+        [ -z "$quedan" ] && return 0
+        [ $SECONDS -lt $limite ] || falla "sigue en la pantalla tras ${3:-10} s: $quedan"
+        sleep 0.2
+    done
+}
+
+# retrato VENTANA ARCHIVO: the window's pixels as they are on the display.
+retrato() { timeout 20 import -window "$1" "$2"; }
+
+# espera_quieta VENTANA [SEGUNDOS]: the window has painted what it shows: two pictures of it taken
+# a moment apart are the same (bounded; a window that keeps changing, such as the exam with its
+# running clock, is taken as it is after that time).
+espera_quieta() {
+    local limite=$((SECONDS + ${2:-5})) antes="$TRABAJO/quieta-antes.rgb" ahora="$TRABAJO/quieta-ahora.rgb"
+    retrato "$1" "rgb:$antes"
+    while [ $SECONDS -lt $limite ]; do
+        sleep 0.2
+        retrato "$1" "rgb:$ahora"
+        cmp -s "$antes" "$ahora" && return 0
+        mv "$ahora" "$antes"
+    done
+}
+
+# no_cambia ARCHIVO SEGUNDOS: the file keeps its bytes for that long; fails as soon as it changes.
+no_cambia() {
+    local antes limite=$((SECONDS + $2))
+    antes="$(md5sum <"$1")"
+    while [ $SECONDS -lt $limite ]; do
+        [ "$(md5sum <"$1")" = "$antes" ] || falla "$1 cambió"
+        sleep 0.2
+    done
+}
+
 # Visible windows of the program (a window manager's frames and a panel are not), one
 # "id ancho alto nombre" a line.
 ventanas_visibles() {
@@ -169,6 +274,22 @@ solo_ventana() {
         otras+="$id $resto; "
     done < <(ventanas_visibles)
     [ -z "$otras" ] || falla "ventanas inesperadas sobre la pantalla: $otras"
+}
+
+# espera_sin_globo [SEGUNDOS]: no hint balloon is on the display (one lasts a few seconds).
+espera_sin_globo() {
+    local limite=$((SECONDS + ${1:-10})) id resto globo
+    while :; do
+        globo=""
+        while read -r id resto; do
+            if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP; then
+                globo=$id
+            fi
+        done < <(ventanas_visibles)
+        [ -z "$globo" ] && return 0
+        [ $SECONDS -lt $limite ] || falla "el globo de ayuda sigue en la pantalla tras ${1:-10} s"
+        sleep 0.2
+    done
 }
 
 # pantalla_completa VENTANA: the window asked the window system for the full-screen state, which a
@@ -217,13 +338,18 @@ clic() {
 }
 
 # arrastra VENTANA X Y DX DY: the left button pressed at X,Y (design pixels) inside the window,
-# the mouse moved by DX,DY screen pixels in two steps, and released.
+# the mouse moved ARRANQUE_ARRASTRE px right (just past the drag distance, where the move begins),
+# then by DX,DY screen pixels in all in two more steps, and released. A window manager moves the
+# window from where the move began, so by DX - ARRANQUE_ARRASTRE, DY.
+readonly ARRANQUE_ARRASTRE=12
 arrastra() {
     local x y
     x=$(($(xdotool getwindowgeometry --shell "$1" | sed -n 's/^X=//p') + $(px "$2")))
     y=$(($(xdotool getwindowgeometry --shell "$1" | sed -n 's/^Y=//p') + $(px "$3")))
     xdotool mousemove "$x" "$y" mousedown 1
     sleep 0.3
+    xdotool mousemove $((x + ARRANQUE_ARRASTRE)) "$y"
+    sleep 0.2
     xdotool mousemove $((x + $4 / 2)) $((y + $5 / 2))
     sleep 0.2
     xdotool mousemove $((x + $4)) $((y + $5))
@@ -270,7 +396,7 @@ lee_datos() {
 
 # lee_examen ARCHIVO CARPETA_PROGRAMA: the exam file's positions (ITEM, MAPA as "k1 k2 k3 k4 k5",
 # RESP and VERSION, indexed by position) and its trailer (COLA_FICHA, COLA_TIPO, COLA_TIEMPO,
-# COLA_REGISTRO). Five options a position, as the demo has.
+# COLA_REGISTRO, COLA_ESTADO). Five options a position, as the demo has.
 lee_examen() {
     local lineas
     mapfile -t lineas < <(lee_datos "$1" "$2")
@@ -287,6 +413,7 @@ lee_examen() {
         i=$((i + 9))
     done
     COLA_FICHA=${lineas[i]} COLA_TIPO=${lineas[i + 1]} COLA_TIEMPO=${lineas[i + 2]} COLA_REGISTRO=${lineas[i + 3]:-}
+    COLA_ESTADO=${lineas[i + 4]:-}
 }
 
 # lee_estimulos CARPETA_PROGRAMA TIPO: ESTIMULO["version,item"] = field 5 of the item's header, for
@@ -335,7 +462,7 @@ abre_entrada() {
     inicia_programa "$BIN/talvori-demo"
     espera_ventana "^$TITULO\$" "$(px 637)" "$(px 479)" 60
     ENTRADA=$VENTANA
-    sleep 1
+    espera_quieta "$ENTRADA"
 }
 
 # continua_al_examen: Continuar on the entry window ENTRADA opens the exam: EXAMEN is its window,
@@ -345,7 +472,7 @@ continua_al_examen() {
     espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 30
     EXAMEN=$VENTANA
     panel_examen
-    sleep 1
+    espera_quieta "$EXAMEN" # its clock starts with the first question
 }
 
 # registra_y_continua FICHA NOMBRE CARRERA: on the entry window ENTRADA, a ficha not yet registered
@@ -361,6 +488,42 @@ registra_y_continua() {
     clic "$VENTANA" 100 $(($(diseno "$VH") * (2 * $3 - 1) / 6)) # the middle of the carrera's row
     clic "$ENTRADA" 609 192                                       # Registrar
     continua_al_examen
+}
+
+# pide_salir: Escape on the exam; SALIR is the exit confirmation (279 design pixels wide, of any
+# height: a second line tells the marked and unanswered questions when marks are kept), SALIR_ALTO
+# its height on the screen.
+pide_salir() {
+    xdotool key Escape
+    espera_ventana "" "$(px 279)" 0 10
+    SALIR=$VENTANA SALIR_ALTO=$VH
+}
+
+# confirma_salida [SEGUNDOS]: "Si" on the exit confirmation SALIR; RESULTADOS is the results window
+# once it has painted.
+confirma_salida() {
+    clic "$SALIR" 120 $(($(diseno "$SALIR_ALTO") - 23)) # Si, under the question and any second line
+    espera_ventana "" "$(px 540)" "$(px 460)" "${1:-20}"
+    RESULTADOS=$VENTANA
+    espera_quieta "$RESULTADOS"
+}
+
+# cierra_resultados [SEGUNDOS]: "Cerrar" on the results window RESULTADOS ends the program, with
+# status 0, within that time.
+cierra_resultados() {
+    clic "$RESULTADOS" 469 433 # Cerrar
+    espera_fin "${1:-20}"
+    [ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+}
+
+# espera_respuesta ARCHIVO CARPETA_PROGRAMA P R [SEGUNDOS]: the exam file holds answer R at position
+# P within that time (the demo saves each answer within two seconds); lee_examen has read it.
+espera_respuesta() {
+    local limite=$((SECONDS + ${5:-5}))
+    until lee_examen "$1" "$2" && [ "${RESP[$3]}" = "$4" ]; do
+        [ $SECONDS -lt $limite ] || falla "la posición $3 no llegó a $1 con la respuesta $4 (tiene ${RESP[$3]:-nada})"
+        sleep 0.2
+    done
 }
 
 # Places on the exam screen, from the window's own size: its panel of 639 x 513 is centred

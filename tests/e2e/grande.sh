@@ -33,7 +33,9 @@ for v in 1 2; do
             printf "Correcta %d\n#####\nFalsa A %d\n#####\nFalsa B %d\n#####\nFalsa C %d\n#####\nNo lo sé\n#####\n", i, i, i, i
         } }' | graba_datos "$BIN/Datos/GRA$v.EXF"
 done
-"$DATOS" revisa "$BIN" >"$TRABAJO/revisa.txt" 2>&1 || true
+# The large set is a sound one: the data check finds nothing to say about it.
+"$DATOS" revisa "$BIN" >"$TRABAJO/revisa.txt" 2>&1 || falla "revisa rechaza los datos grandes: $(cat "$TRABAJO/revisa.txt")"
+[ "$(cat "$TRABAJO/revisa.txt")" = "sin problemas" ] || falla "revisa dice de los datos grandes: $(cat "$TRABAJO/revisa.txt")"
 # The candidate file, in the working folder the program would create.
 mkdir -p "$CARPETA_TRABAJO/Resultados"
 awk -v n=$REGISTROS 'BEGIN { for (i = 1; i <= n; i++) printf "5%06d,CANDIDATO %d,MED,01/02/2026,0\n", i, i }' \
@@ -49,9 +51,9 @@ tecla Return
 # The search went through all 10,000 records: registration starts (its name box takes keys).
 teclea "MARIA GRANDE"
 clic "$ENTRADA" 246 161
-espera_ventana "" 437 0 10
-clic "$VENTANA" 100 $((VH / 6)) # Ingeniería en Sistemas Computacionales: exam type 1
-clic "$ENTRADA" 609 192         # Registrar
+espera_ventana "" "$(px 437)" 0 10
+clic "$VENTANA" 100 $(($(diseno "$VH") / 6)) # Ingeniería en Sistemas Computacionales: exam type 1
+clic "$ENTRADA" 609 192                       # Registrar
 solo_ventana "$ENTRADA"
 captura registrada-tras-10000
 clic "$ENTRADA" 609 192 # Continuar
@@ -59,7 +61,7 @@ espera_ventana "^$TITULO\$" "$PANTALLA_ANCHO" "$PANTALLA_ALTO" 60
 EXAMEN=$VENTANA
 paso "examen de $REACTIVOS reactivos abierto a los $((SECONDS - inicio)) s de la búsqueda"
 panel_examen
-sleep 1
+espera_sin_ventana "$(px 637)" "$(px 479)" # the entry screen has left
 solo_ventana "$EXAMEN"
 captura malla-de-1000
 
@@ -68,22 +70,16 @@ tecla Return
 tecla a
 inicio=$SECONDS
 xdotool key --delay 40 $(printf 'Down %.0s' $(seq 99)) $(printf 'Right %.0s' $(seq 8))
-sleep 1
 tecla b
 # Right from 999 meets the unused cell 1000: it stays.
 tecla Right
 tecla c
 paso "107 teclas de flecha en $((SECONDS - inicio)) s"
 captura posicion-999
-xdotool key Escape
-espera_ventana "" 279 0 10
-clic "$VENTANA" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
-espera_ventana "" 540 460 30
-sleep 1
+pide_salir
+confirma_salida 30
 captura resultados
-clic "$VENTANA" 469 433 # Cerrar
-espera_fin 30
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+cierra_resultados 30
 
 paso "lo que queda en disco"
 lee_datos "$CARPETA_TRABAJO/vardeks2.exf" "$ORIGEN" >"$TRABAJO/fichas-despues.txt"

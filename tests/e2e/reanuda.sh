@@ -21,6 +21,14 @@ grep -q '^GRABAR=1' "$TRABAJO/ajustes.txt" || falla "los ajustes del demo no tie
 "$DATOS" graba "$BIN/vardeks1.exf" --config --utf8 <"$TRABAJO/ajustes.txt"
 DAT="$CARPETA_TRABAJO/Resultados/$FICHA.dat"
 
+# reloj ARCHIVO: the exam's clock label (Lreloj, 61 x 25 at 552,432 of the panel) as a picture;
+# prints the signature of its pixels.
+reloj() {
+    timeout 20 import -window "$EXAMEN" -crop "$(px 61)x$(px 25)+$(px $((PX + 552)))+$(px $((PY + 432)))" \
+        +repage "$1"
+    identify -format '%#' "$1"
+}
+
 paso "primera vez: registro y examen"
 abre_entrada
 registra_y_continua "$FICHA" "LUIS PEREZ" 3 # Administración de Empresas
@@ -37,19 +45,27 @@ clic_opcion 3
 captura antes-del-minuto
 
 paso "el reloj corre de verdad: la grabación periódica al minuto"
-limite=$((SECONDS + 90))
-until lee_examen "$DAT" "$ORIGEN" && [ "$COLA_TIEMPO" = 1 ]; do
+# The clock's pictures from 45 s on, and for ten seconds after the save, on question 2: the
+# resumed clock, on the same question, must show one of them (00:01:00 or a few seconds later).
+declare -A RELOJES=()
+limite=$((SECONDS + 90)) grabado=""
+while [ -z "$grabado" ] || [ $SECONDS -lt $((grabado + 10)) ]; do
     [ $SECONDS -lt $limite ] || falla "no hubo grabación periódica en 90 s"
-    sleep 1
+    if [ -z "$grabado" ] && lee_examen "$DAT" "$ORIGEN" && [ "$COLA_TIEMPO" = 1 ]; then
+        grabado=$SECONDS
+        paso "grabado con 1 minuto a los $((SECONDS - inicio)) s del primer reactivo"
+        [ "${RESP[1]}" = 2 ] && [ "${RESP[2]}" = 3 ] || falla "la grabación periódica tiene ${RESP[1]} y ${RESP[2]}"
+    fi
+    if [ $((SECONDS - inicio)) -ge 45 ]; then
+        RELOJES["$(reloj "$TRABAJO/reloj.png")"]=1
+    fi
+    sleep 0.3
 done
-paso "grabado con 1 minuto a los $((SECONDS - inicio)) s del primer reactivo"
-[ "${RESP[1]}" = 2 ] && [ "${RESP[2]}" = 3 ] || falla "la grabación periódica tiene ${RESP[1]} y ${RESP[2]}"
-sleep 2
+[ "${#RELOJES[@]}" -ge 20 ] || falla "el reloj mostró solo ${#RELOJES[@]} horas distintas desde los 45 s"
 captura grabado
 kill -KILL "$PID_PROGRAMA"
 wait "$PID_PROGRAMA" 2>/dev/null || true
 PID_PROGRAMA=""
-sleep 0.5
 captura tras-sigkill
 
 paso "segunda vez: la misma ficha reanuda su examen"
@@ -62,23 +78,22 @@ captura ficha-encontrada
 continua_al_examen
 solo_ventana "$EXAMEN"
 captura reanudado
-# The clock label (Lreloj, 61 x 25 at 552,432 of the panel) shows the minute restored.
-convert "$CAPTURAS/$(printf '%02d' "$NUM_CAPTURA")-reanudado.png" \
-    -crop "61x25+$((PX + 552))+$((PY + 432))" +repage "$CAPTURAS/reloj-reanudado.png"
 lee_examen "$DAT" "$ORIGEN"
 [ "${ITEM[*]}" = "$ITEMS_ANTES" ] || falla "el examen reanudado tiene otro orden de reactivos"
 
-# Leaving at once writes the sheet again: the answers and the minute came back from the file.
+# The clock goes on from the minute restored: on question 2 it shows what it showed there at
+# 00:01:00 and the seconds after, not a new exam's 00:00:00.
 tecla Return
-xdotool key Escape
-espera_ventana "" 279 0 10
-clic "$VENTANA" 120 $(($(diseno "$VH") - 23)) # Si, under the question and any second line
-espera_ventana "" 540 460 20
-sleep 1
+tecla Right
+espera_sin_globo
+[ -n "${RELOJES["$(reloj "$CAPTURAS/reloj-reanudado.png")"]:-}" ] ||
+    falla "el reloj reanudado no muestra el minuto grabado (véase reloj-reanudado.png)"
+
+# Leaving at once writes the sheet again: the answers and the minute came back from the file.
+pide_salir
+confirma_salida
 captura resultados
-clic "$VENTANA" 469 433 # Cerrar
-espera_fin 20
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+cierra_resultados
 
 lee_examen "$DAT" "$ORIGEN"
 [ "${RESP[1]}" = 2 ] && [ "${RESP[2]}" = 3 ] || falla "tras reanudar: respuestas ${RESP[1]} y ${RESP[2]}"

@@ -142,21 +142,25 @@ captura respuestas
 paso "salir: Escape y S; los resultados encima del examen"
 fotografia
 cp "$PANTALLAZO" "$TRABAJO/examen.png"
+# espera_sobre_examen ANCHO ALTO QUE: within 20 s the display differs from the exam's picture over
+# at least ANCHO x ALTO pixels: a window of that size shows over it (the clock alone changes less).
+espera_sobre_examen() {
+    local limite=$((SECONDS + 20)) DW DH
+    while :; do
+        kill -0 "$PID_PROGRAMA" 2>/dev/null || falla "el programa terminó antes de mostrar $3"
+        fotografia
+        read -r DW DH < <(convert "$TRABAJO/examen.png" "$PANTALLAZO" -compose difference -composite \
+            -threshold 1% -trim -format '%w %h\n' info:)
+        [ "$DW" -ge "$1" ] && [ "$DH" -ge "$2" ] && return 0
+        [ $SECONDS -lt $limite ] || falla "no aparecieron $3 (cambió ${DW}x${DH})"
+        sleep 0.5
+    done
+}
 xdotool key Escape
-sleep 1
+espera_sobre_examen 279 92 "la confirmación de salida"
 captura confirmacion
 xdotool key s
-limite=$((SECONDS + 20))
-while :; do
-    kill -0 "$PID_PROGRAMA" 2>/dev/null || falla "el programa terminó antes de mostrar los resultados"
-    fotografia
-    read -r DW DH < <(convert "$TRABAJO/examen.png" "$PANTALLAZO" -compose difference -composite \
-        -threshold 1% -trim -format '%w %h\n' info:)
-    [ "$DW" -ge 540 ] && [ "$DH" -ge 460 ] && break
-    [ $SECONDS -lt $limite ] || falla "no aparecieron los resultados (cambió ${DW}x${DH})"
-    sleep 0.5
-done
-sleep 1
+espera_sobre_examen 540 460 "los resultados"
 captura resultados
 tecla Escape # any key closes the results
 espera_fin 20

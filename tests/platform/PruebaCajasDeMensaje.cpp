@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,7 @@ struct CajaVista
     QString texto;
     QMessageBox::Icon icono = QMessageBox::NoIcon;
     QStringList botones;
+    int ancho = 0;
 };
 
 // Reads the modal box as soon as it is open and presses its only button.
@@ -51,6 +53,7 @@ void LeeYCierraCaja(CajaVista& vista)
         vista.titulo = caja->windowTitle();
         vista.texto = caja->text();
         vista.icono = caja->icon();
+        vista.ancho = caja->width();
         for (QAbstractButton* boton : caja->buttons()) {
             vista.botones << boton->text();
         }
@@ -71,6 +74,23 @@ TEST_P(CajasDeMensaje, MuestraTituloTextoIconoYSoloAceptar)
     EXPECT_EQ(vista.texto, QStringLiteral("No se localizó el archivo <b>x</b>"));
     EXPECT_EQ(vista.icono, GetParam().icono);
     EXPECT_EQ(vista.botones, QStringList{QStringLiteral("Aceptar")});
+}
+
+// A one-word text still leaves a window manager's title bar room for the whole title, in a title
+// letter larger and bolder than the program's.
+TEST_P(CajasDeMensaje, UnTextoCortoNoCortaElTitulo)
+{
+    InstalaCajasDeMensaje();
+    CajaVista vista;
+    LeeYCierraCaja(vista);
+    MuestraMensaje(GetParam().tipo, "Listo.");
+    ASSERT_TRUE(vista.vista);
+    QFont titulo = QApplication::font();
+    titulo.setBold(true);
+    titulo.setPointSizeF(titulo.pointSizeF() * 1.2);
+    const int letras = QFontMetrics(titulo).horizontalAdvance(QStringLiteral("Demo Oficial del TALVORI"));
+    EXPECT_GE(vista.ancho, letras + 3 * 32) << "the title's letters and a bar's three buttons";
+    EXPECT_GE(vista.ancho, AnchoParaTitulo(vista.titulo));
 }
 
 // A screen reader hears the title as the box's name, and the kind of box (which a sighted user

@@ -1,7 +1,9 @@
 #include "platform/FondoConForma.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -173,4 +175,41 @@ TEST(FondoConForma, ElBotonIzquierdoArrastraLaVentana)
     EnviaRaton(fondo, QEvent::MouseMove, QPoint(80, 80), Qt::NoButton, Qt::RightButton);
     EnviaRaton(fondo, QEvent::MouseButtonRelease, QPoint(80, 80), Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(ventana.pos(), despues);
+}
+
+// A click, or a slight shake of the pointer while pressing, is not a drag: the window starts to move
+// only once the pointer has gone past the platform's drag distance, and then follows it from where
+// the button went down.
+TEST(FondoConForma, ElArrastreEmpiezaPasadaLaDistanciaDeArrastre)
+{
+    QWidget ventana(nullptr, Qt::FramelessWindowHint);
+    auto* fondo = new FondoConForma(&ventana);
+    QImage dibujo(200, 100, QImage::Format_RGB32);
+    dibujo.fill(Qt::gray);
+    fondo->PonFondo(dibujo);
+    ventana.resize(200, 100);
+    ventana.move(50, 60);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const QPoint antes = ventana.pos();
+    const int distancia = QGuiApplication::styleHints()->startDragDistance();
+    ASSERT_GT(distancia, 1);
+
+    // A click: press and release on the spot.
+    EnviaRaton(fondo, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    EnviaRaton(fondo, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(ventana.pos(), antes);
+    // A move after the release is not a drag.
+    EnviaRaton(fondo, QEvent::MouseMove, QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(ventana.pos(), antes);
+
+    // Held, just short of the distance: still in place.
+    const QPoint corto(20 + distancia - 1, 20);
+    EnviaRaton(fondo, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    EnviaRaton(fondo, QEvent::MouseMove, corto, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(ventana.pos(), antes);
+    // Past it: the window catches up with the pointer.
+    EnviaRaton(fondo, QEvent::MouseMove, QPoint(20 + distancia, 20 + 4), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(ventana.pos(), antes + QPoint(distancia, 4));
+    EnviaRaton(fondo, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
 }

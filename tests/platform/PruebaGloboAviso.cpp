@@ -38,7 +38,7 @@ protected:
 TEST_F(GloboAvisoPrueba, ApuntaAlCentroDelControlDesdeArribaALaIzquierda)
 {
     GloboAviso globo;
-    globo.Muestra(QStringLiteral("Presiona este boton para ocultar o mostrar el texto."), m_boton1);
+    globo.Muestra(QStringLiteral("Presiona este botón para ocultar o mostrar el texto."), m_boton1);
     ASSERT_TRUE(globo.isVisible());
     EXPECT_TRUE(globo.isWindow());
     EXPECT_EQ(globo.mapToGlobal(globo.Punta()), Centro(m_boton1));
@@ -48,16 +48,16 @@ TEST_F(GloboAvisoPrueba, ApuntaAlCentroDelControlDesdeArribaALaIzquierda)
     // The body holds the text; the tip hangs below it, near its right edge.
     EXPECT_GT(globo.Punta().x(), globo.width() / 2);
     EXPECT_GT(globo.Punta().y(), globo.height() / 2);
-    EXPECT_EQ(globo.Texto(), QStringLiteral("Presiona este boton para ocultar o mostrar el texto."));
+    EXPECT_EQ(globo.Texto(), QStringLiteral("Presiona este botón para ocultar o mostrar el texto."));
 }
 
 TEST_F(GloboAvisoPrueba, MostrarOtroReemplazaAlAnteriorYOcultarLoQuita)
 {
     GloboAviso globo;
     globo.Muestra(QStringLiteral("uno"), m_boton1);
-    globo.Muestra(QStringLiteral("Presiona este boton para ocultar o mostrar la imagen."), m_boton2);
+    globo.Muestra(QStringLiteral("Presiona este botón para ocultar o mostrar la imagen."), m_boton2);
     EXPECT_TRUE(globo.isVisible());
-    EXPECT_EQ(globo.Texto(), QStringLiteral("Presiona este boton para ocultar o mostrar la imagen."));
+    EXPECT_EQ(globo.Texto(), QStringLiteral("Presiona este botón para ocultar o mostrar la imagen."));
     EXPECT_EQ(globo.mapToGlobal(globo.Punta()), Centro(m_boton2));
     globo.Oculta();
     EXPECT_FALSE(globo.isVisible());

@@ -1,8 +1,10 @@
 #include "apoyo/CarpetaTemporal.h"
+#include "apoyo/SonidoWav.h"
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/ErrorTalvori.h"
 #include "platform/ReproductorWav.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <fstream>
@@ -10,42 +12,9 @@
 #include <gtest/gtest.h>
 
 using namespace talvori;
+using pruebas::SonidoWav;
 
 namespace {
-
-void Agrega32(std::string& bytes, std::uint32_t valor)
-{
-    for (int k = 0; k < 4; ++k) {
-        bytes += static_cast<char>((valor >> (8 * k)) & 0xFF);
-    }
-}
-
-void Agrega16(std::string& bytes, std::uint16_t valor)
-{
-    bytes += static_cast<char>(valor & 0xFF);
-    bytes += static_cast<char>(valor >> 8);
-}
-
-// An 8-bit mono PCM sound at 8000 samples per second.
-std::string Wav(std::uint32_t muestras)
-{
-    std::string bytes = "RIFF";
-    Agrega32(bytes, 36 + muestras);
-    bytes += "WAVEfmt ";
-    Agrega32(bytes, 16);
-    Agrega16(bytes, 1); // PCM
-    Agrega16(bytes, 1); // mono
-    Agrega32(bytes, 8000);
-    Agrega32(bytes, 8000);
-    Agrega16(bytes, 1);
-    Agrega16(bytes, 8);
-    bytes += "data";
-    Agrega32(bytes, muestras);
-    for (std::uint32_t k = 0; k < muestras; ++k) {
-        bytes += static_cast<char>(k % 32 < 16 ? 0x40 : 0xC0);
-    }
-    return bytes;
-}
 
 std::string MensajeDe(const std::function<void()>& accion)
 {
@@ -67,6 +36,22 @@ protected:
         return ruta;
     }
 
+    // Plays from where the player stands until Terminado comes: the milliseconds that took.
+    static qint64 TocaHastaElFin(ReproductorWav& reproductor, QSignalSpy& avisos)
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        reproductor.Toca();
+        EXPECT_TRUE(avisos.wait(5000));
+        return reloj.elapsed();
+    }
+
+    static constexpr std::uint32_t MedioSegundo = 4000;
+    // The silent device plays in real time, a buffer of 1024 samples (128 ms) at a time, and the
+    // end is noticed when the last samples are handed over: a whole half-second sound takes at
+    // least three buffers' time. A play that starts at the end ends at the first buffer.
+    static constexpr qint64 MinimoDeMedioSegundoMs = 3 * 128 - 10;
+
     pruebas::CarpetaTemporal m_carpeta;
 };
 
@@ -81,13 +66,13 @@ TEST_F(ReproductorWavPrueba, AbrirFallaConMensajeClaro)
         bool crear;
         const char* mensaje;
     };
-    const std::string bueno = Wav(400);
+    const std::string bueno = SonidoWav(400);
     const Caso casos[] = {
         {"falta.wav", "", false, "No se puede abrir el archivo de sonido falta.wav."},
         {"texto.wav", "esto no es un sonido, solo texto", true,
          "El archivo texto.wav no es un sonido WAV válido."},
         {"cortado.wav", bueno.substr(0, 30), true, "El archivo cortado.wav no es un sonido WAV válido."},
-        {"vacio.wav", Wav(0), true, "El archivo vacio.wav no contiene sonido."},
+        {"vacio.wav", SonidoWav(0), true, "El archivo vacio.wav no contiene sonido."},
     };
     for (const Caso& caso : casos) {
         ReproductorWav reproductor;
@@ -109,32 +94,27 @@ TEST_F(ReproductorWavPrueba, TocarSinArchivoAbiertoEsError)
 TEST_F(ReproductorWavPrueba, TocaHastaElFinYAvisaSinBloquear)
 {
     ReproductorWav reproductor;
-    reproductor.PonArchivo(Archivo("sonido.wav", Wav(800))); // a tenth of a second
+    reproductor.PonArchivo(Archivo("sonido.wav", SonidoWav(MedioSegundo)));
     reproductor.Abre();
     ASSERT_TRUE(reproductor.Abierto());
     QSignalSpy avisos(&reproductor, &ReproductorWav::Terminado);
-    reproductor.Toca();
-    EXPECT_TRUE(reproductor.Tocando()); // Toca returned while the sound plays
-    ASSERT_TRUE(avisos.wait(5000));
+    EXPECT_GE(TocaHastaElFin(reproductor, avisos), MinimoDeMedioSegundoMs);
     EXPECT_EQ(avisos.count(), 1);
     EXPECT_FALSE(reproductor.Tocando());
 
     // Without automatic rewind a second play starts at the end: it ends at once.
-    reproductor.Toca();
-    ASSERT_TRUE(avisos.wait(5000));
+    EXPECT_LT(TocaHastaElFin(reproductor, avisos), MinimoDeMedioSegundoMs);
     EXPECT_EQ(avisos.count(), 2);
 
     // Opening again starts at the beginning.
     reproductor.Abre();
-    reproductor.Toca();
-    EXPECT_TRUE(reproductor.Tocando());
-    ASSERT_TRUE(avisos.wait(5000));
+    EXPECT_GE(TocaHastaElFin(reproductor, avisos), MinimoDeMedioSegundoMs);
 }
 
 TEST_F(ReproductorWavPrueba, AbreUnArchivoConAcentosEnSuNombre)
 {
     ReproductorWav reproductor;
-    reproductor.PonArchivo(Archivo("canción ñandú.wav", Wav(800)));
+    reproductor.PonArchivo(Archivo("canción ñandú.wav", SonidoWav(800)));
     EXPECT_EQ(MensajeDe([&] { reproductor.Abre(); }), "(sin error)");
     EXPECT_TRUE(reproductor.Abierto());
 }
@@ -143,20 +123,18 @@ TEST_F(ReproductorWavPrueba, ConRebobinadoVuelveAlPrincipio)
 {
     ReproductorWav reproductor;
     reproductor.PonRebobinaSolo(true);
-    reproductor.PonArchivo(Archivo("sonido.wav", Wav(800)));
+    reproductor.PonArchivo(Archivo("sonido.wav", SonidoWav(MedioSegundo)));
     reproductor.Abre();
     QSignalSpy avisos(&reproductor, &ReproductorWav::Terminado);
-    reproductor.Toca();
-    ASSERT_TRUE(avisos.wait(5000));
-    reproductor.Toca();
-    EXPECT_TRUE(reproductor.Tocando());
-    ASSERT_TRUE(avisos.wait(5000));
+    TocaHastaElFin(reproductor, avisos);
+    EXPECT_GE(TocaHastaElFin(reproductor, avisos), MinimoDeMedioSegundoMs);
+    EXPECT_EQ(avisos.count(), 2);
 }
 
 TEST_F(ReproductorWavPrueba, DetenerNoAvisaYCerrarSueltaElArchivo)
 {
     ReproductorWav reproductor;
-    reproductor.PonArchivo(Archivo("largo.wav", Wav(16000))); // two seconds
+    reproductor.PonArchivo(Archivo("largo.wav", SonidoWav(16000))); // two seconds
     reproductor.Abre();
     QSignalSpy avisos(&reproductor, &ReproductorWav::Terminado);
     reproductor.Toca();
@@ -173,7 +151,7 @@ TEST_F(ReproductorWavPrueba, SinDispositivoDeSonidoAbrirEsErrorYNoSeCuelga)
     const QByteArray anterior = qgetenv("SDL_AUDIODRIVER");
     qputenv("SDL_AUDIODRIVER", "ninguno");
     ReproductorWav reproductor;
-    reproductor.PonArchivo(Archivo("sonido.wav", Wav(800)));
+    reproductor.PonArchivo(Archivo("sonido.wav", SonidoWav(800)));
     const std::string mensaje = MensajeDe([&] { reproductor.Abre(); });
     qputenv("SDL_AUDIODRIVER", anterior);
     EXPECT_EQ(mensaje.rfind("No hay un dispositivo de sonido disponible", 0), 0u) << mensaje;
@@ -195,7 +173,7 @@ TEST_F(ReproductorWavPrueba, SinLaBibliotecaDeSonidoAbrirEsErrorConElMotivo)
         {"libSDL2-que-no-existe.so.0", "libSDL2-que-no-existe.so.0"},
         {"libc.so.6", "SDL_RWFromFile"}, // opens, but has none of SDL's functions
     };
-    const std::filesystem::path sonido = Archivo("sonido.wav", Wav(800));
+    const std::filesystem::path sonido = Archivo("sonido.wav", SonidoWav(800));
     for (const Caso& caso : casos) {
         qputenv("TALVORI_BIBLIOTECA_SDL2", caso.biblioteca);
         ReproductorWav reproductor;

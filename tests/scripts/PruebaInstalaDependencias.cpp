@@ -157,7 +157,7 @@ TEST_F(InstalaDependencias, CadaOrdenInstalaLoSuyo)
     const std::string pruebas = PaquetesInstalados();
 
     for (const char* paquete : {"qt6-base-dev", "libcups2-dev", "libturbojpeg0-dev", "libsdl2-dev",
-                                "fonts-liberation", "cmake", "ninja-build"}) {
+                                "libxlsxwriter-dev", "fonts-liberation", "cmake", "ninja-build"}) {
         const std::string buscado = std::string(" ") + paquete + " ";
         EXPECT_NE(programa.find(buscado), std::string::npos) << paquete;
         EXPECT_NE(pruebas.find(buscado), std::string::npos) << paquete;
@@ -165,7 +165,7 @@ TEST_F(InstalaDependencias, CadaOrdenInstalaLoSuyo)
     for (const char* paquete :
          {"cups-daemon", "cups-client", "xvfb", "xdotool", "imagemagick", "lintian", "appstream",
           "desktop-file-utils", "groff-base", "man-db", "clang", "libclang-rt-14-dev", "libgtest-dev",
-          "libbenchmark-dev", "dbus", "at-spi2-core", "python3-pyatspi"}) {
+          "libbenchmark-dev", "dbus", "at-spi2-core", "python3-pyatspi", "python3-openpyxl"}) {
         const std::string buscado = std::string(" ") + paquete + " ";
         EXPECT_EQ(programa.find(buscado), std::string::npos) << paquete;
         EXPECT_NE(pruebas.find(buscado), std::string::npos) << paquete;

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextDocument>
@@ -33,7 +34,9 @@ constexpr int Reactivos = 40;
 
 // 300 candidates of type 1 and 40 of type 2 answer 40 items in two sections. Most items behave;
 // item 7 has a wrong key (the weaker candidates get it "right"), item 12 is far too easy, item 33
-// far too hard, item 18 tells nobody apart, and nobody ever chooses option 4 of item 25.
+// far too hard, item 18 tells nobody apart, nobody ever chooses option 4 of item 25, and item 27
+// is miskeyed in version 2 only (there the able candidates choose bank option 2). Type 1 is named
+// in the exam-type table.
 void SimulaDia(const std::filesystem::path& programa, const std::filesystem::path& examenes)
 {
     std::filesystem::create_directories(programa / "Datos");
@@ -41,7 +44,7 @@ void SimulaDia(const std::filesystem::path& programa, const std::filesystem::pat
     GrabaEncriptado(programa / "vardeks1.exf", ClaveConfiguracion,
                     {"[CONFIGURACION]", "INSTITUCION=UNIVERSIDAD DEMO", "[PROTECCION]", "C_3=1234",
                      "[AUTENTIFICA]", "SELLO=" + std::string(SelloVersion)});
-    GrabaEncriptado(programa / "Datos" / "vardeks3.exf", Clave, {"1,17,7,1,2,3", "2,15,6,1,2,3"});
+    GrabaEncriptado(programa / "Datos" / "vardeks3.exf", Clave, {"CIENCIAS,17,7,1,2,3", "2,15,6,1,2,3"});
     GrabaEncriptado(
         programa / "Datos" / "vardeks7.exf", Clave,
         {Utf8ACp1252("l,20,COMPRENSIÓN LECTORA"), "p,0,SEGUNDA PARTE", Utf8ACp1252("m,20,MATEMÁTICAS")});
@@ -52,6 +55,9 @@ void SimulaDia(const std::filesystem::path& programa, const std::filesystem::pat
         TPermuta hoja(std::make_unique<GeneradorReloj>(static_cast<std::uint64_t>(c) + 1));
         hoja.setReactivos(Reactivos);
         hoja.setPermutaOpciones(true);
+        hoja.setVersiones("1,2");
+        const bool version2 = c % 2 == 1;
+        hoja.SeleccionaVersion(version2 ? "2" : "1");
         hoja.GeneraPermutaciones();
         const double theta = habilidad(azar);
         for (int p = 1; p <= Reactivos; ++p) {
@@ -68,7 +74,10 @@ void SimulaDia(const std::filesystem::path& programa, const std::filesystem::pat
             }
             const double acierto = 1 / (1 + std::exp(-1.7 * pendiente * (theta - dificultad)));
             int codigo = 1;
-            if (uniforme(azar) >= acierto) {
+            if (p == 27 && version2) {
+                // The able answer bank option 2; the rest spread over the others.
+                codigo = uniforme(azar) < acierto ? 2 : 1 + 2 * static_cast<int>(uniforme(azar) * 1.5);
+            } else if (uniforme(azar) >= acierto) {
                 const double tirada = uniforme(azar);
                 const double opcion = uniforme(azar) * (p == 25 ? 0.8 : 1.0);
                 codigo =
@@ -82,7 +91,7 @@ void SimulaDia(const std::filesystem::path& programa, const std::filesystem::pat
         }
         const std::string ficha = std::to_string(2026000100 + c);
         const Lineas lineas =
-            ArchivoExamen::Arma(hoja, {ficha, c < 300 ? "1" : "2", "95", ficha + ",CANDIDATO"});
+            ArchivoExamen::Arma(hoja, {ficha, c < 300 ? "1" : "2", "95", ficha + ",CANDIDATO", true});
         std::ofstream(examenes / (ficha + ".dat"), std::ios::binary) << Encripta(UneLineas(lineas), Clave);
     }
 }
@@ -115,12 +124,25 @@ TEST(InformeAnalisis, SeVeConSusGraficasYLosReactivosPorRevisar)
                                       Citado(informe.string()));
     ASSERT_EQ(r.codigo, 0) << r.errores;
     // The planted faults are what the table flags.
-    for (const char* linea : {"\r\n1,7,", "\r\n1,12,", "\r\n1,18,", "\r\n1,25,", "\r\n1,33,"}) {
+    for (const char* linea :
+         {"\r\n1,7,,", "\r\n1,12,,", "\r\n1,18,,", "\r\n1,25,,", "\r\n1,33,,", "\r\n1,27,,"}) {
         const auto inicio = r.salida.find(linea);
         ASSERT_NE(inicio, std::string::npos) << linea;
-        EXPECT_EQ(r.salida.substr(r.salida.find("\r\n", inicio + 2) - 2, 2), "si") << linea;
+        const std::string fila = r.salida.substr(inicio + 2, r.salida.find("\r\n", inicio + 2) - inicio - 2);
+        EXPECT_NE(fila.find(",si,"), std::string::npos) << fila;
     }
+    // Item 27 is caught by its versions, and its version 2 by its own figures.
+    EXPECT_NE(r.salida.find("sus versiones difieren mucho"), std::string::npos);
+    const auto version2 = r.salida.find("\r\n1,27,2,");
+    ASSERT_NE(version2, std::string::npos);
+    EXPECT_NE(
+        r.salida.substr(version2, r.salida.find("\r\n", version2 + 2) - version2).find("clave equivocada?"),
+        std::string::npos);
 
+    // Kept beside the pictures, to open or print in a browser.
+    std::filesystem::create_directories(TALVORI_CAPTURAS);
+    std::filesystem::copy_file(informe, std::filesystem::path(TALVORI_CAPTURAS) / "informe-analisis.html",
+                               std::filesystem::copy_options::overwrite_existing);
     QString html = QString::fromUtf8(QByteArray::fromStdString(LeeTodo(informe)));
     QTextDocument documento;
     // Qt's rich text has no SVG of its own: every chart is drawn by the SVG renderer and put in its
@@ -141,7 +163,8 @@ TEST(InformeAnalisis, SeVeConSusGraficasYLosReactivosPorRevisar)
         html.replace(hallada.capturedStart(), hallada.capturedLength(),
                      QStringLiteral("<p><img src=\"%1\"></p>").arg(nombre));
     }
-    EXPECT_EQ(graficas, 4);
+    // Per type: the right answers, the scatter, the Rasch map and the information curve.
+    EXPECT_EQ(graficas, 8);
     documento.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
     documento.setDocumentMargin(24);
     documento.setHtml(html);
@@ -163,6 +186,11 @@ TEST(InformeAnalisis, SeVeConSusGraficasYLosReactivosPorRevisar)
     // The first screen of it (summary, sections, both charts, the first items) for the README.
     const QString inicio = QString::fromStdString((capturas / "informe-analisis-inicio.png").string());
     ASSERT_TRUE(imagen.copy(0, 0, imagen.width(), std::min(imagen.height(), 1240)).save(inicio));
+    // And printed on A4, as an office would print it.
+    QPdfWriter pdf(QString::fromStdString((capturas / "informe-analisis.pdf").string()));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(12, 14, 12, 14), QPageLayout::Millimeter);
+    documento.print(&pdf);
     // The histogram's bars, the flagged items' dots and numbers, and the highlighted rows are there.
     EXPECT_GT(PixelesDeColor(imagen, QColor(0x4a, 0x78, 0xb5)), 5000);
     EXPECT_GT(PixelesDeColor(imagen, QColor(0xd9, 0x48, 0x0f)), 100);

@@ -50,11 +50,18 @@ TEST(InformeAnalisis, MotivosEnPalabras)
         {0, 0.4, 0, ""},
         {MotivoMuyFacil | MotivoSinDiscriminacion, std::nullopt, 0,
          "muy fácil (facilidad mayor que 0.95); sin discriminación"},
-        {MotivoMuyDificil | MotivoDiscriminacionBaja, -0.3, 0,
-         "muy difícil (facilidad menor que 0.20); discriminación negativa: ¿clave equivocada?"},
-        {MotivoDiscriminacionBaja, 0.05, 0, "discriminación baja (menor que 0.10)"},
+        {MotivoMuyDificil | MotivoClaveEquivocada, -0.3, 0,
+         "muy difícil (facilidad menor que 0.20); discriminación negativa (−0.10 o menor): ¿clave "
+         "equivocada?"},
+        // A slightly negative discrimination is only low.
+        {MotivoDiscriminacionBaja, -0.03, 0, "discriminación baja (menor que 0.10)"},
+        {MotivoOmisionAlta, 0.4, 0, "omitido por más del 20 %"},
         {MotivoOpcionNoElegida, 0.4, 1U << 3, "opción 3 nunca elegida"},
         {MotivoOpcionNoElegida, 0.4, (1U << 2) | (1U << 4), "opciones 2 y 4 nunca elegidas"},
+        {MotivoOpcionNoElegida, 0.4, (1U << 2) | (1U << 3) | (1U << 4), "opciones 2, 3 y 4 nunca elegidas"},
+        {MotivoVersionesDistintas | MotivoClaveSuperadaEnVersion, 0.4, 0,
+         "sus versiones difieren mucho; en una versión los mejores eligen una opción incorrecta más que la "
+         "clave"},
     };
     for (const auto& caso : casos) {
         EstadisticaReactivo r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/analysis/DistribucionAciertos.h"
+
 #include <optional>
 #include <string>
 
@@ -16,6 +18,10 @@ struct ResumenSeccion
     std::optional<double> FacilidadMedia;
     std::optional<double> DiscriminacionMedia; // over the items that have one
     int PorRevisar = 0;
+    std::optional<double> KR20;
+    std::optional<double> ErrorMedida;       // in right answers of the section
+    std::optional<double> ErrorMedidaEscala; // the same in points of the 200-800 scale
+    DistribucionAciertos Distribucion;       // right answers in the section
 };
 
 } // namespace talvori

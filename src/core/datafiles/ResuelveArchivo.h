@@ -17,9 +17,9 @@ std::filesystem::path TextoARuta(std::string_view texto);
 bool NombreDeDatosSeguro(std::string_view nombre);
 
 // The file that a data file name (Windows-1252, as the data files write it) stands for inside a
-// folder. Names are compared without regard to letter case, as the original file system did: the
-// existing entry of that name is returned, or the plain joined path when none exists. A name that
-// would leave the folder raises an ErrorTalvori.
+// folder. The data files name their files in any letter case ("BANCO1.EXF" for banco1.exf), so
+// names are compared without regard to it: the existing entry of that name is returned, or the
+// plain joined path when none exists. A name that would leave the folder raises an ErrorTalvori.
 std::filesystem::path ResuelveArchivo(const std::filesystem::path& carpeta, std::string_view nombre);
 
 } // namespace talvori

@@ -42,6 +42,7 @@ Lineas ArchivoExamen::Arma(const TPermuta& hoja, const ColaExamen& cola)
     lineas.push_back(cola.TipoExamen);
     lineas.push_back(cola.Tiempo);
     lineas.push_back(cola.RegistroFicha);
+    lineas.emplace_back(cola.Terminado.value_or(false) ? ExamenTerminado : ExamenEnCurso);
     return lineas;
 }
 
@@ -65,7 +66,13 @@ const std::string& ArchivoExamen::Siguiente()
 
 int ArchivoExamen::SiguienteEntero()
 {
-    return EnteroObligatorio(Siguiente());
+    const std::string& linea = Siguiente();
+    try {
+        return EnteroObligatorio(linea);
+    } catch (const ErrorTalvori& error) {
+        throw ErrorTalvori(std::string(error.what()) + Utf8ACp1252(" (línea ") +
+                           EnteroATexto(static_cast<long long>(m_siguiente)) + ")");
+    }
 }
 
 void ArchivoExamen::LeeCabecera()
@@ -95,8 +102,8 @@ TPermutaRec ArchivoExamen::LeePosicion(std::string& textoVersion)
         registro.Opciones.push_back(static_cast<int>(std::max<long long>(opcion, -1)));
     }
     registro.Respuesta = SiguienteEntero();
-    textoVersion = Siguiente();
-    registro.Version = EnteroObligatorio(textoVersion);
+    registro.Version = SiguienteEntero();
+    textoVersion = m_lineas[m_siguiente - 1];
     return registro;
 }
 
@@ -108,6 +115,14 @@ ColaExamen ArchivoExamen::LeeCola()
     cola.Tiempo = Siguiente();
     if (m_siguiente < m_lineas.size()) {
         cola.RegistroFicha = Siguiente();
+    }
+    if (m_siguiente < m_lineas.size()) {
+        const std::string& estado = Siguiente();
+        if (estado == ExamenTerminado) {
+            cola.Terminado = true;
+        } else if (estado == ExamenEnCurso) {
+            cola.Terminado = false;
+        }
     }
     return cola;
 }

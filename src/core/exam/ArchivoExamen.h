@@ -4,6 +4,7 @@
 #include "core/exam/TPermutaRec.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace talvori {
@@ -17,6 +18,10 @@ struct ColaExamen
     std::string TipoExamen;
     std::string Tiempo;
     std::string RegistroFicha; // empty when the file has no fourth trailer line
+    // Whether the exam ended (by its confirmation or its time limit), kept as a fifth trailer line
+    // that readers of the four-line trailer skip; nullopt when the file has none (written before
+    // the line was kept).
+    std::optional<bool> Terminado;
 };
 
 // The lines of an exam file: "Ver 1.0 Permutaciones", the position count, the two shuffle flags,
@@ -27,6 +32,8 @@ class ArchivoExamen final
 {
 public:
     static constexpr const char* Encabezado = "Ver 1.0 Permutaciones";
+    static constexpr const char* ExamenTerminado = "Terminado";
+    static constexpr const char* ExamenEnCurso = "En curso";
 
     static Lineas Arma(const TPermuta& hoja, const ColaExamen& cola);
 
@@ -43,7 +50,7 @@ public:
     bool CabenPosiciones() const;
     // The next position record; textoVersion receives its version line as written.
     TPermutaRec LeePosicion(std::string& textoVersion);
-    // Three trailer lines and the record line when present.
+    // Three trailer lines, the record line and the state line when present.
     ColaExamen LeeCola();
 
 private:

@@ -85,7 +85,7 @@ Lineas EnvuelveTexto(Lineas lineas, const std::string& tamano);
 
 // Where the right-hand side puts a picture of ancho by alto, shown or hidden. A shown picture up to
 // 200 pixels wide sits centred in the narrow frame and leaves the backdrop and the viewers as they
-// are; a wider one takes the wide backdrop and narrows the viewers; with no picture the classic
+// are; a wider one takes the wide backdrop and narrows the viewers; with no picture the plain
 // backdrop and the full widths come back.
 struct DisposicionImagen
 {

@@ -115,6 +115,7 @@ bool TPermuta::GeneraPermutaciones()
 {
     m_listo = false;
     m_calificado = false;
+    m_terminado = false;
     Libera();
     try {
         if (m_permutaReactivos) {
@@ -351,7 +352,7 @@ Lineas TPermuta::LineasExamen(const std::string& Ficha, const std::string& TipoE
     m_tipoExamen = TipoExamen;
     m_tiempo = Tiempo;
     m_registroFicha = RegistroFicha;
-    return ArchivoExamen::Arma(*this, {m_ficha, m_tipoExamen, m_tiempo, m_registroFicha});
+    return ArchivoExamen::Arma(*this, {m_ficha, m_tipoExamen, m_tiempo, m_registroFicha, m_terminado});
 }
 
 void TPermuta::AsignaFicha(const std::string& Ficha, const std::string& TipoExamen)
@@ -363,11 +364,14 @@ void TPermuta::AsignaFicha(const std::string& Ficha, const std::string& TipoExam
 bool TPermuta::LeeExamen(const std::filesystem::path& Archivo)
 {
     m_registroFicha.clear();
+    m_terminado.reset();
+    m_motivoLectura.clear();
     Libera();
     m_listo = false;
     m_calificado = false;
     std::error_code error;
     if (!std::filesystem::is_regular_file(Archivo, error)) {
+        m_motivoLectura = Utf8ACp1252("el archivo no existe");
         return false;
     }
     const int totalPrevio = m_totalReactivos;
@@ -375,14 +379,21 @@ bool TPermuta::LeeExamen(const std::filesystem::path& Archivo)
         Lineas lineas;
         LeeEncriptado(Archivo, m_clave, lineas);
         ArchivoExamen archivo(lineas, m_cantOpciones);
-        if (archivo.EncabezadoValido()) {
+        if (lineas.empty()) {
+            m_motivoLectura = Utf8ACp1252("el archivo está vacío");
+        } else if (!archivo.EncabezadoValido()) {
+            m_motivoLectura = Utf8ACp1252("la línea 1 no es \"") + ArchivoExamen::Encabezado + "\"";
+        } else {
             archivo.LeeCabecera();
             m_totalReactivos = archivo.Total();
             m_permutaReactivos = archivo.PermutaReactivos();
             m_permutaOpciones = archivo.PermutaOpciones();
             // The count comes from the file: believe it only as far as the file has the lines.
             if (!archivo.CabenPosiciones()) {
-                throw ErrorTalvori(Utf8ACp1252("El archivo de examen es más corto de lo que indica."));
+                throw ErrorTalvori(Utf8ACp1252("El archivo de examen termina antes de tiempo (línea ") +
+                                   EnteroATexto(static_cast<long long>(lineas.size())) +
+                                   Utf8ACp1252("): su línea 2 promete ") + EnteroATexto(m_totalReactivos) +
+                                   " posiciones.");
             }
             m_posiciones.reserve(static_cast<std::size_t>(std::max(m_totalReactivos, 0)));
             std::string textoVersion;
@@ -404,9 +415,14 @@ bool TPermuta::LeeExamen(const std::filesystem::path& Archivo)
             m_tipoExamen = cola.TipoExamen;
             m_tiempo = cola.Tiempo;
             m_registroFicha = cola.RegistroFicha;
+            m_terminado = cola.Terminado;
             m_listo = m_totalReactivos > 0;
+            if (!m_listo) {
+                m_motivoLectura = Utf8ACp1252("no tiene posiciones (línea 2)");
+            }
         }
-    } catch (const ErrorTalvori&) {
+    } catch (const ErrorTalvori& falla) {
+        m_motivoLectura = falla.what();
         // A sheet that could not be read whole keeps none of its positions, but keeps the item
         // count of line 2: preparation then makes a new exam of that size. A count the sheet could
         // never hold is not taken, so that the new exam reserves nothing huge.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,13 @@ public:
     const std::string& TipoExamen() const { return m_tipoExamen; }
     const std::string& Tiempo() const { return m_tiempo; }
     const std::string& RegistroFicha() const { return m_registroFicha; }
+    // Whether the exam ended: true once MarcaTerminado was called or the exam file says so, false
+    // for one in progress, nullopt for a sheet read from a file that does not say.
+    std::optional<bool> Terminado() const { return m_terminado; }
+    // The exam ended by its confirmation or its time limit: the saves from now on say so.
+    void MarcaTerminado() { m_terminado = true; }
+    // Why the last LeeExamen returned false, in words (Windows-1252); empty after a good read.
+    const std::string& MotivoLectura() const { return m_motivoLectura; }
 
     // --- Generating and reading the sheet ---
 
@@ -165,6 +173,8 @@ private:
     std::string m_tipoExamen;
     std::string m_tiempo = "0";
     std::string m_registroFicha;
+    std::optional<bool> m_terminado;
+    std::string m_motivoLectura;
 
     std::vector<TSeccionRec> m_secciones;
     int m_totOmitidas = 0;

@@ -38,7 +38,7 @@ struct TConfiguracion
     bool SoloUnaCarrera = false;
     std::string CarreraFija;
     bool EncriptaFichas = false;
-    // Settings of our own, beside the classic CONTROL keys.
+    // Settings that turn on additions to the exam (each off unless written TRUE), in CONTROL.
     bool GrabaAlResponder = false; // GRABA_AL_RESPONDER: a changed answer is saved within 2 s
     bool Marcas = false;           // MARCAS: marks for review, kept in <ficha>.mrc
 

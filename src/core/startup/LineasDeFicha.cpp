@@ -9,7 +9,8 @@ namespace talvori {
 
 namespace {
 
-// The title's colour is written without "#", as the original viewer read it.
+// The title's colour is written without "#", as the program's other HTML texts write their
+// colours; NormalizaHtml adds it for the viewer.
 constexpr const char* InicioTitulo = "<B><FONT COLOR=\"00FF01\">";
 
 } // namespace

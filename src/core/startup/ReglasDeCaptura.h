@@ -5,8 +5,8 @@
 namespace talvori {
 
 // What the entry screen's boxes accept. A ficha becomes the name of the candidate's exam file, so
-// the characters that could change a path (and the punctuation the original refused) are never
-// part of one, however they arrive. A name is one field of a comma-separated record, so it never
+// the characters that could change a path, and the other punctuation a ficha never needs, are
+// never part of one, however they arrive. A name is one field of a comma-separated record, so it never
 // holds the comma that would split it, nor begins with the "#" that would make it a remark.
 
 constexpr int LargoMaximoFicha = 10;

@@ -1,5 +1,6 @@
 #include "ui/controls/MarcoMalla.h"
 
+#include "ui/controls/BarraDePanel.h"
 #include "ui/controls/TNmalla.h"
 
 #include <QEvent>
@@ -9,21 +10,6 @@
 
 namespace talvori {
 
-namespace {
-
-constexpr int AnchoBarra = 10;
-
-// The dark panel of the exam's backdrop: its deep groove colour and the light edge of its bevel.
-const char* const EstiloBarra =
-    "QScrollBar:vertical { background: #1e242e; width: 10px; margin: 0px; border: none; }"
-    "QScrollBar::handle:vertical { background: #76869c; border: 1px solid #10141a;"
-    " border-radius: 4px; min-height: 20px; margin: 1px; }"
-    "QScrollBar::handle:vertical:hover { background: #8fa0b6; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
-
-} // namespace
-
 MarcoMalla::MarcoMalla(TNmalla* malla, int altoMaximo, QWidget* padre)
     : QScrollArea(padre), m_malla(malla), m_altoMaximo(altoMaximo)
 {
@@ -32,8 +18,7 @@ MarcoMalla::MarcoMalla(TNmalla* malla, int altoMaximo, QWidget* padre)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    verticalScrollBar()->setStyleSheet(QLatin1String(EstiloBarra));
-    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    PonBarraDePanel(*verticalScrollBar());
     const bool oculta = malla->isHidden();
     setWidget(malla);
     // The grid paints every pixel of itself; the area's own fill is not needed.
@@ -104,7 +89,7 @@ void MarcoMalla::Ajusta()
         resize(malla);
         return;
     }
-    resize(malla.width() + AnchoBarra, FilasVisibles() * largo);
+    resize(malla.width() + AnchoBarraDePanel, FilasVisibles() * largo);
 }
 
 } // namespace talvori

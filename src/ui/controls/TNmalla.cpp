@@ -278,9 +278,7 @@ void TNmalla::CambiaValor(int n, int valor)
         return;
     }
     PonValor(n, valor);
-    if (isVisible()) {
-        RedibujaCelda(n);
-    }
+    DibujaCambio(n);
 }
 
 void TNmalla::Habilita(int n, bool activa)
@@ -290,9 +288,7 @@ void TNmalla::Habilita(int n, bool activa)
     }
     m_activas[static_cast<std::size_t>(n - 1)] = activa ? "1" : "0";
     AvisaCambioDeCelda(n);
-    if (isVisible()) {
-        RedibujaCelda(n);
-    }
+    DibujaCambio(n);
 }
 
 int TNmalla::Visitas(int n) const
@@ -399,9 +395,7 @@ void TNmalla::PonMarca(int n, bool marcada)
         return;
     }
     m_marcas[static_cast<std::size_t>(n - 1)] = marcada;
-    if (isVisible()) {
-        RedibujaCelda(n);
-    }
+    DibujaCambio(n);
     AvisaCambioDeCelda(n);
 }
 
@@ -509,6 +503,16 @@ void TNmalla::Redibuja()
     m_redibujoPendiente = false;
     m_ocupada = false;
     CopiaAPantalla();
+}
+
+// A changed cell goes on the canvas at once, shown or hidden: a grid that a reading text or a
+// picture covers shows every answer and mark given meanwhile as soon as it comes back. While a
+// rebuild is pending, that rebuild draws every cell.
+void TNmalla::DibujaCambio(int n)
+{
+    if (isVisible() || !m_redibujoPendiente) {
+        RedibujaCelda(n);
+    }
 }
 
 void TNmalla::RedibujaCelda(int n)

@@ -120,6 +120,7 @@ private:
                              QColor& colorNumero) const;
     void DibujaCeldaSinImagen(QPainter& pintor, const QRect& celda, bool contestada, int estado,
                               QColor& colorNumero) const;
+    void DibujaCambio(int n);
     void AvisaSeleccion();
     void Reconstruye();
     void DibujaTodas();

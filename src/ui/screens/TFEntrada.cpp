@@ -41,6 +41,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace talvori {
 
@@ -397,7 +398,13 @@ void TFEntrada::VaciaIni()
     if (c.Tutor) {
         Visor2->LoadFromLines(LeeLineasPlanas(ResuelveArchivo(c.Carpetas.CarpetaDatos, "tutor.txt")));
     }
+    EntregaAjustesAlExamen();
+}
+
+void TFEntrada::EntregaAjustesAlExamen()
+{
     if (m_examen) {
+        const TConfiguracion& c = m_datos.Configuracion;
         EntregaAjustes(c, c.CantReactivos,
                        RutaArchivoBloques(c.Carpetas.CarpetaDatos, m_datos.Candidato.ArchivoBloques),
                        m_examen->Permuta1(), m_examen->Reactivo1());
@@ -615,6 +622,10 @@ void TFEntrada::Continua()
 
 void TFEntrada::IniciaExamen()
 {
+    if (!m_examen && m_fabricaExamen) {
+        setPantallaExamen(std::exchange(m_fabricaExamen, nullptr)());
+        EntregaAjustesAlExamen();
+    }
     if (!m_examen) {
         MuestraMensaje(TipoMensaje::Error, Utf8ACp1252("No se puede abrir el examen: falta su pantalla. "));
         return;

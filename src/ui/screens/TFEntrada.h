@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,9 @@ public:
     void setPantallaExamen(TFExamen* examen);
     // The same through the preparation's view of it.
     void setExamenEnPantalla(std::unique_ptr<ExamenEnPantalla> examen);
+    // Makes the exam screen when the candidate first goes on to his exam, not while the program
+    // starts; the settings reach it then, as they reach one given at start.
+    void setFabricaExamen(std::function<TFExamen*()> fabrica) { m_fabricaExamen = std::move(fabrica); }
 
     // The first activation's work: the start-up message and the end of the program, or the settings
     // handed to the components and the banner shown. Later calls do nothing.
@@ -83,6 +87,8 @@ private:
     // False, after the warning, when the working folders cannot be made: the program then ends.
     bool PreparaCarpetasDeTrabajo();
     void VaciaIni();
+    // The settings handed to the exam screen's sheet and bank, when there is one.
+    void EntregaAjustesAlExamen();
     void PonEtiquetas();
     void edtFichaChange();
     void edtNombreChange();
@@ -103,6 +109,7 @@ private:
     TLista m_lista2;
     std::string m_archivoLista2; // the companion list's file, as the settings name it
     std::unique_ptr<ExamenEnPantalla> m_examen;
+    std::function<TFExamen*()> m_fabricaExamen;
 
     std::string m_mensajeInicio;
     bool m_carpetasListas = true;

@@ -12,6 +12,7 @@
 #include "platform/Letras.h"
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
+#include "platform/VentanaEncima.h"
 #include "ui/controls/BotonMarca.h"
 #include "ui/controls/BotonRapido.h"
 #include "ui/controls/InstalaAccesibles.h"
@@ -201,8 +202,8 @@ void TFExamen::CreaBotonMarca()
     connect(m_btnMarca, &BotonMarca::clicked, this, &TFExamen::AlternaMarca);
 }
 
-// The backdrops are decoded when first needed, not while the program starts: the exam screen is
-// made at start-up but shown only after the entry screen.
+// The backdrops are decoded when first needed, not when the screen is made: the wide one only
+// for a wide picture.
 const QImage& TFExamen::FondoClasico()
 {
     if (m_fondoClasico.isNull()) {
@@ -558,11 +559,13 @@ bool TFExamen::ConfirmaSalida()
     m_salir->PonResumen(m_datos.Configuracion.Marcas
                             ? ResumenDeSalida(m_marcas.Cantidad(), SinContestar(m_permuta))
                             : std::string());
+    PideQuedarEncima(*this);
     m_salir->exec();
     repaint();
     if (m_salir->Tag() != 1) {
         return false;
     }
+    m_permuta.MarcaTerminado();
     GrabaRespuestas();
     return true;
 }
@@ -604,6 +607,7 @@ void TFExamen::RelojTimer()
     m_lreloj->setText(QString::fromStdString(m_relojExamen.Texto()));
     if (paso.FinDeTiempo) {
         m_reloj.stop();
+        m_permuta.MarcaTerminado();
         GrabaRespuestas();
         MuestraMensaje(TipoMensaje::Simple, "Fin de examen. Tiempo transcurrido :" +
                                                 std::to_string(configuracion.Limite) + " minutos");
@@ -619,6 +623,7 @@ void TFExamen::TerminaExamen()
         // Closing the results screen ends the program; asking for the review leaves it for a while.
         m_resultados->MuestraResultados();
         while (true) {
+            PideQuedarEncima(*this);
             m_resultados->exec();
             if (!m_resultados->PidioRevision()) {
                 return;
@@ -729,6 +734,7 @@ void TFExamen::BtnCool2Click()
 {
     if (m_resultados) {
         m_resultados->MuestraArchivo(m_datos.Configuracion.Carpetas.CarpetaDatos / "ayuda.txt");
+        PideQuedarEncima(*this);
         m_resultados->exec();
     }
     repaint();

@@ -1,6 +1,7 @@
 #include "ApoyoExamen.h"
 #include "apoyo/CapturaMensajes.h"
 #include "apoyo/CarpetaTemporal.h"
+#include "core/datafiles/Cp1252.h"
 #include "core/datafiles/LineasPlanas.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
     CarpetaTemporal m_carpeta;
 };
 
-TEST_F(ArchivoExamenPrueba, HojaDeTresPosicionesDaLas35LineasDelArchivo)
+TEST_F(ArchivoExamenPrueba, HojaDeTresPosicionesDaLas36LineasDelArchivo)
 {
     TPermuta hoja = HojaEnOrden(3);
     hoja.setClave(ClavePrueba);
@@ -78,8 +79,8 @@ TEST_F(ArchivoExamenPrueba, LaPrimeraFichaSeConserva)
     ASSERT_TRUE(hoja.GrabaExamen(m_carpeta / "a.dat", "111", "1", "0", "R"));
     ASSERT_TRUE(hoja.GrabaExamen(m_carpeta / "b.dat", "222", "1", "5", "R"));
     const Lineas lineas = LeeTabla(m_carpeta / "b.dat");
-    EXPECT_EQ(lineas[lineas.size() - 4], "111");
-    EXPECT_EQ(lineas[lineas.size() - 2], "5");
+    EXPECT_EQ(lineas[lineas.size() - 5], "111");
+    EXPECT_EQ(lineas[lineas.size() - 3], "5");
 }
 
 TEST_F(ArchivoExamenPrueba, GrabarEnCarpetaInexistenteDevuelveFalso)
@@ -112,6 +113,7 @@ struct CasoExamenMalo
     const char* nombre;
     Lineas lineas;
     int reactivosQueQuedan; // the count of line 2, or the 7 of before when the file gives none
+    const char* motivo;     // what MotivoLectura says, in part (UTF-8)
 };
 
 void PrintTo(const CasoExamenMalo& caso, std::ostream* salida)
@@ -132,27 +134,39 @@ TEST_P(ExamenesMalos, NoQuedaListoYConservaLaCuentaDeLaLinea2)
     EXPECT_EQ(hoja.ReactivoEn(1), 0);
     EXPECT_TRUE(hoja.Posiciones().empty());
     EXPECT_EQ(hoja.Total_Reactivos(), GetParam().reactivosQueQuedan);
+    EXPECT_NE(Cp1252AUtf8(hoja.MotivoLectura()).find(GetParam().motivo), std::string::npos)
+        << Cp1252AUtf8(hoja.MotivoLectura());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LeeExamen, ExamenesMalos,
-    testing::Values(
-        CasoExamenMalo{
-            "encabezadoEnMinusculas", {"ver 1.0 permutaciones", "0", "false", "false", "1", "1", "0"}, 7},
-        CasoExamenMalo{
-            "ceroPosiciones", {"Ver 1.0 Permutaciones", "0", "false", "false", "1", "1", "0", "R"}, 0},
-        CasoExamenMalo{"masCortoQueSuEncabezado",
-                       {"Ver 1.0 Permutaciones", "2", "false", "false", "1", "1", "1", "2", "3", "4", "5",
-                        "0", "1", "F", "1", "0"},
-                       2},
-        CasoExamenMalo{
-            "cuentaHostil", {"Ver 1.0 Permutaciones", "2000000000", "false", "false", "1", "1"}, 7},
-        CasoExamenMalo{"cuentaNoNumerica", {"Ver 1.0 Permutaciones", "muchos", "false", "false"}, 7},
-        CasoExamenMalo{"respuestaNoNumerica",
-                       {"Ver 1.0 Permutaciones", "1", "false", "false", "1", "1", "1", "2", "3", "4", "5",
-                        "b", "1", "F", "1", "0"},
-                       1},
-        CasoExamenMalo{"vacio", {}, 7}),
+    testing::Values(CasoExamenMalo{"encabezadoEnMinusculas",
+                                   {"ver 1.0 permutaciones", "0", "false", "false", "1", "1", "0"},
+                                   7,
+                                   "la línea 1 no es \"Ver 1.0 Permutaciones\""},
+                    CasoExamenMalo{"ceroPosiciones",
+                                   {"Ver 1.0 Permutaciones", "0", "false", "false", "1", "1", "0", "R"},
+                                   0,
+                                   "no tiene posiciones"},
+                    CasoExamenMalo{"masCortoQueSuEncabezado",
+                                   {"Ver 1.0 Permutaciones", "2", "false", "false", "1", "1", "1", "2", "3",
+                                    "4", "5", "0", "1", "F", "1", "0"},
+                                   2,
+                                   "termina antes de tiempo (línea 16): su línea 2 promete 2 posiciones"},
+                    CasoExamenMalo{"cuentaHostil",
+                                   {"Ver 1.0 Permutaciones", "2000000000", "false", "false", "1", "1"},
+                                   7,
+                                   "termina antes de tiempo (línea 6)"},
+                    CasoExamenMalo{"cuentaNoNumerica",
+                                   {"Ver 1.0 Permutaciones", "muchos", "false", "false"},
+                                   7,
+                                   "'muchos' no es un valor entero válido (línea 2)"},
+                    CasoExamenMalo{"respuestaNoNumerica",
+                                   {"Ver 1.0 Permutaciones", "1", "false", "false", "1", "1", "1", "2", "3",
+                                    "4", "5", "b", "1", "F", "1", "0"},
+                                   1,
+                                   "'b' no es un valor entero válido (línea 12)"},
+                    CasoExamenMalo{"vacio", {}, 7, "vacío"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ArchivoExamenPrueba, TrasUnArchivoDanadoSeGeneraUnExamenNuevoDelMismoTamano)
@@ -171,10 +185,43 @@ TEST_F(ArchivoExamenPrueba, TrasUnArchivoDanadoSeGeneraUnExamenNuevoDelMismoTama
     EXPECT_TRUE(mensajes.mensajes().empty());
 }
 
+// The exam file says whether the exam ended, in a fifth trailer line that readers of four skip;
+// files written before it say nothing.
+TEST_F(ArchivoExamenPrueba, ElArchivoDiceSiElExamenTermino)
+{
+    TPermuta hoja = HojaEnOrden(2);
+    hoja.setClave(ClavePrueba);
+    ASSERT_TRUE(hoja.GrabaExamen(m_carpeta / "1.dat", "1", "1", "3", "R"));
+    EXPECT_EQ(LeeTabla(m_carpeta / "1.dat").back(), "En curso");
+    TPermuta leida = Lectora();
+    ASSERT_TRUE(leida.LeeExamen(m_carpeta / "1.dat"));
+    EXPECT_EQ(leida.Terminado(), false);
+    EXPECT_EQ(leida.RegistroFicha(), "R");
+
+    leida.MarcaTerminado();
+    ASSERT_TRUE(leida.GrabaExamen(m_carpeta / "1.dat", "1", "1", "4", ""));
+    EXPECT_EQ(LeeTabla(m_carpeta / "1.dat").back(), "Terminado");
+    TPermuta otra = Lectora();
+    ASSERT_TRUE(otra.LeeExamen(m_carpeta / "1.dat"));
+    EXPECT_EQ(otra.Terminado(), true);
+    EXPECT_EQ(otra.RegistroFicha(), "") << "an empty record line stays in its place";
+    // A resumed exam that ended is still one that ended when saved again.
+    ASSERT_TRUE(otra.GrabaExamen(m_carpeta / "1.dat", "1", "1", "4", ""));
+    EXPECT_EQ(LeeTabla(m_carpeta / "1.dat").back(), "Terminado");
+
+    Lineas antigua = LeeTabla(m_carpeta / "1.dat");
+    antigua.pop_back();
+    GrabaTabla(m_carpeta / "antiguo.dat", antigua);
+    ASSERT_TRUE(otra.LeeExamen(m_carpeta / "antiguo.dat"));
+    EXPECT_EQ(otra.Terminado(), std::nullopt);
+    EXPECT_TRUE(otra.ImportaRango(1, 2, m_carpeta / "1.dat")) << "importing skips the state line";
+}
+
 TEST_F(ArchivoExamenPrueba, ArchivoQueNoExisteVaciaLaHoja)
 {
     TPermuta hoja = HojaEnOrden(2);
     EXPECT_FALSE(hoja.LeeExamen(m_carpeta / "no.dat"));
+    EXPECT_EQ(Cp1252AUtf8(hoja.MotivoLectura()), "el archivo no existe");
     EXPECT_FALSE(hoja.Listo());
     EXPECT_TRUE(hoja.Posiciones().empty());
 }

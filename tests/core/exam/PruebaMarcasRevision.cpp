@@ -67,7 +67,7 @@ TEST(MarcasRevision, UnArchivoAjenoOMalFormadoNoDejaMarcasFalsas)
     // Written with another key: garbage lines, none of them a position.
     GrabaEncriptado(archivo, static_cast<std::uint16_t>(pruebas::ClavePrueba + 1), {"1", "2", "3"});
     marcas.Lee(archivo, pruebas::ClavePrueba);
-    EXPECT_LE(marcas.Cantidad(), 1);
+    EXPECT_EQ(marcas.Cantidad(), 0);
 }
 
 TEST(MarcasRevision, UnaFichaQueSaleDeLaCarpetaNoDaRuta)

@@ -1,4 +1,5 @@
 #include "apoyo/CarpetaTemporal.h"
+#include "apoyo/Hoy.h"
 #include "core/datafiles/ErrorTalvori.h"
 #include "core/exam/ApoyoExamen.h"
 #include "core/results/DatosResultado.h"
@@ -8,7 +9,6 @@
 
 #include <climits>
 #include <gtest/gtest.h>
-#include <regex>
 
 using namespace talvori;
 using namespace talvori::pruebas;
@@ -68,9 +68,9 @@ TEST_F(HojaResultadosPrueba, LineaConPromedioTomaElCampoTalComoEsta)
         << "campos más allá del registro quedan vacíos";
 }
 
-TEST(FechaDeHoy, TieneLaFormaDiaMesAnio)
+TEST(FechaDeHoy, EsElDiaDeHoyComoDiaMesAnio)
 {
-    EXPECT_TRUE(std::regex_match(FechaDeHoy(), std::regex(R"(\d\d/\d\d/\d\d\d\d)"))) << FechaDeHoy();
+    EXPECT_EQ(FechaDeHoy(), Hoy());
 }
 
 TEST_F(HojaResultadosPrueba, FichaEnLasDosCopias)

@@ -206,7 +206,7 @@ void MuestraGlobo()
     boton->move(300, 140);
     ventana.show();
     GloboAviso globo;
-    globo.Muestra(QStringLiteral("Presiona este boton para ocultar o mostrar el texto."), boton);
+    globo.Muestra(QStringLiteral("Presiona este botón para ocultar o mostrar el texto."), boton);
     QImage composicion(ventana.size(), QImage::Format_ARGB32);
     composicion.fill(QColor(81, 96, 115));
     QPainter pintor(&composicion);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apoyo/CarpetaTemporal.h"
+#include "apoyo/SonidoWav.h"
 #include "core/datafiles/EncryptIt.h"
 #include "core/exam/ApoyoExamen.h"
 #include "core/startup/AjustaMalla.h"
@@ -114,38 +115,14 @@ private:
                          "grande.</P>",
                          "<P>Segundo p&aacute;rrafo del texto, con m&aacute;s palabras que ocupan espacio en "
                          "el visor de la derecha de la pantalla.</P>",
-                         "<P>Tercer p&aacute;rrafo.</P><P>Cuarto.</P><P>Quinto.</P><P>Sexto.</P>"});
+                         "<P>Tercer p&aacute;rrafo.</P><P>Cuarto.</P><P>Quinto.</P><P>Sexto.</P>",
+                         "<P>S&eacute;ptimo p&aacute;rrafo: con la letra grande ya no cabe en el visor, que "
+                         "muestra una barra para desplazarlo.</P>"});
         QImage mapa(152, 152, QImage::Format_RGB32);
         mapa.fill(QColor(200, 120, 40));
         mapa.save(QString::fromStdString((datos / "mapa.bmp").string()), "BMP");
         std::ofstream(datos / "rota.bmp", std::ios::binary) << "BM esto no es una imagen";
-        std::ofstream(datos / "voz.wav", std::ios::binary) << Wav(800);
-    }
-
-    static void Agrega(std::string& bytes, std::uint32_t valor, int cuantos)
-    {
-        for (int k = 0; k < cuantos; ++k) {
-            bytes += static_cast<char>((valor >> (8 * k)) & 0xFF);
-        }
-    }
-
-    // An 8-bit mono PCM sound at 8000 samples per second.
-    static std::string Wav(std::uint32_t muestras)
-    {
-        std::string bytes = "RIFF";
-        Agrega(bytes, 36 + muestras, 4);
-        bytes += "WAVEfmt ";
-        Agrega(bytes, 16, 4);
-        Agrega(bytes, 1, 2);
-        Agrega(bytes, 1, 2);
-        Agrega(bytes, 8000, 4);
-        Agrega(bytes, 8000, 4);
-        Agrega(bytes, 1, 2);
-        Agrega(bytes, 8, 2);
-        bytes += "data";
-        Agrega(bytes, muestras, 4);
-        bytes.append(muestras, static_cast<char>(0x80));
-        return bytes;
+        std::ofstream(datos / "voz.wav", std::ios::binary) << SonidoWav(800);
     }
 
     CarpetaTemporal m_carpeta;

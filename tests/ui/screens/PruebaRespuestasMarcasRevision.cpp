@@ -1,7 +1,6 @@
 // The exam screen's own additions: each answer saved within two seconds on the writer's thread,
 // marks for review, and the review of the answers after the results.
-#include "ExamenDePrueba.h"
-#include "apoyo/CapturaMensajes.h"
+#include "PantallaExamenDePrueba.h"
 #include "core/datafiles/ArchivoAtomico.h"
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/ResuelveArchivo.h"
@@ -27,7 +26,6 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iostream>
 
 using namespace talvori;
 using pruebas::CapturaMensajes;
@@ -35,93 +33,20 @@ using pruebas::ExamenDePrueba;
 
 namespace {
 
-class PantallaExamen : public testing::Test
+class PantallaExamen : public pruebas::PantallaExamenDePrueba
 {
 protected:
-    void SetUp() override
-    {
-        m_anterior = CambiaTerminador([this] { ++m_terminaciones; });
-    }
-    void TearDown() override { CambiaTerminador(std::move(m_anterior)); }
-
     TConfiguracion& Ajustes() { return m_fixture->Datos().Configuracion; }
 
+    // The exam screen, its exit confirmation and its results screen, not shown yet.
     void Abre()
     {
-        m_examen = m_fixture->CreaPantalla();
-        m_salir = std::make_unique<TFSalir>(*m_examen);
-        m_examen->setPantallaSalida(m_salir.get());
+        CreaPantallas();
         m_resultados = std::make_unique<TFResult>(m_fixture->Datos(), m_examen->Permuta1());
         m_examen->setPantallaResultados(m_resultados.get());
     }
-    void Empieza()
-    {
-        m_examen->AbreExamen();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_examen.get()));
-        m_examen->grab(); // the grid takes keys and clicks only after its first full paint
-    }
 
-    template <class T> T* Control(const char* nombre) const
-    {
-        T* control = m_examen->findChild<T*>(QLatin1String(nombre));
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
-    }
-    int Mostrada() const { return Control<QLabel>("lblSel")->text().toInt(); }
-    TNmalla& Malla() const { return m_examen->Nmalla1(); }
-
-    static void Tecla(QWidget* destino, Qt::Key tecla, const QString& texto = {})
-    {
-        QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-        QApplication::sendEvent(destino, &pulsa);
-        QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-        QApplication::sendEvent(destino, &suelta);
-    }
-    void Tecla(Qt::Key tecla, const QString& texto = {}) { Tecla(m_examen.get(), tecla, texto); }
-    void Letra(char letra)
-    {
-        Tecla(static_cast<Qt::Key>(Qt::Key_A + (std::tolower(letra) - 'a')), QString(QLatin1Char(letra)));
-    }
-    // Goes to position p with the arrows, from wherever the exam stands.
-    void VeA(int p)
-    {
-        for (int pasos = 0; Mostrada() != p && pasos < 2 * ExamenDePrueba::Posiciones; ++pasos) {
-            Tecla(Mostrada() < p ? Qt::Key_Right : Qt::Key_Left);
-        }
-        ASSERT_EQ(Mostrada(), p);
-    }
-
-    std::filesystem::path Archivo(const char* extension) const
-    {
-        return m_fixture->Resultados() / (std::string(ExamenDePrueba::Ficha) + extension);
-    }
-    // The answers of the exam file, position p at p - 1; empty when it cannot be read.
-    std::vector<int> RespuestasDelArchivo() const
-    {
-        TPermuta leida = pruebas::HojaEnOrden(1);
-        leida.setClave(pruebas::ClavePrueba);
-        std::vector<int> respuestas;
-        if (leida.LeeExamen(Archivo(".dat"))) {
-            for (int p = 1; p <= leida.Total_Reactivos(); ++p) {
-                respuestas.push_back(leida.RespuestaDe(p));
-            }
-        }
-        return respuestas;
-    }
-    void GuardaMuestra(QWidget& control, const char* nombre)
-    {
-        QDir().mkpath(QStringLiteral(TALVORI_CARPETA_MUESTRAS));
-        EXPECT_TRUE(control.grab().save(
-            QStringLiteral(TALVORI_CARPETA_MUESTRAS "/%1.png").arg(QLatin1String(nombre))));
-    }
-
-    std::unique_ptr<ExamenDePrueba> m_fixture = std::make_unique<ExamenDePrueba>();
-    std::unique_ptr<TFExamen> m_examen;
-    std::unique_ptr<TFSalir> m_salir;
     std::unique_ptr<TFResult> m_resultados;
-    CapturaMensajes m_mensajes;
-    Terminador m_anterior;
-    int m_terminaciones = 0;
 };
 
 // --- Saving each answer ---
@@ -132,15 +57,14 @@ TEST_F(PantallaExamen, CadaRespuestaLlegaAlArchivoANoMasDeDosSegundos)
     Abre();
     Empieza();
     VeA(1);
-    QElapsedTimer reloj;
-    reloj.start();
     Letra('c');
     Tecla(Qt::Key_Right);
     QTest::mouseClick(m_examen->findChild<TBtnCool*>(QStringLiteral("NOpc2")), Qt::LeftButton, Qt::NoModifier,
                       QPoint(21, 21));
     EXPECT_FALSE(std::filesystem::exists(Archivo(".dat"))) << "grabado antes del plazo";
+    EXPECT_TRUE(m_examen->GrabacionPorRespuesta().Pendiente());
+    // How soon, to the millisecond, is checked on a simulated clock; here the save must come.
     ASSERT_TRUE(QTest::qWaitFor([&] { return RespuestasDelArchivo().size() == 12; }, 4000));
-    EXPECT_LE(reloj.elapsed(), 2600);
     const std::vector<int> respuestas = RespuestasDelArchivo();
     EXPECT_EQ(respuestas[0], 3);
     EXPECT_EQ(respuestas[1], 2);
@@ -158,9 +82,10 @@ TEST_F(PantallaExamen, SinElAjusteOSinGrabacionPeriodicaLaRespuestaEsperaAlMinut
         Empieza();
         VeA(1);
         Letra('a');
-        QTest::qWait(2600);
+        // No save is armed, so nothing writes the answer before the next periodic save.
+        EXPECT_FALSE(m_examen->GrabacionPorRespuesta().Pendiente()) << conGrabar;
+        QCoreApplication::processEvents();
         EXPECT_FALSE(std::filesystem::exists(Archivo(".dat"))) << conGrabar;
-        EXPECT_FALSE(m_examen->GrabacionPorRespuesta().Pendiente());
     }
 }
 
@@ -181,44 +106,44 @@ TEST_F(PantallaExamen, UnaGrabacionFallidaAvisaUnaVezPorRacha)
                   ExamenDePrueba::Ficha + ".dat");
     Tecla(Qt::Key_Right);
     Letra('b');
-    QTest::qWait(2600);
+    ASSERT_TRUE(m_examen->GrabacionPorRespuesta().Pendiente());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_examen->GrabacionPorRespuesta().Pendiente(); }, 4000));
     m_examen->EsperaGrabaciones();
     EXPECT_EQ(m_mensajes.mensajes().size(), 1u);
     m_examen->GrabaRespuestas();
     EXPECT_EQ(m_mensajes.mensajes().size(), 2u);
 }
 
-// A hundred answers as fast as a key repeats, with saves under way: no key waits for the disk.
-// Printed: the longest handling of an answer key, and the longest work the screen did between two
-// keys (where a save's bytes are built and its outcome collected) beyond the 33 ms pause.
+// A hundred answers as fast as a key repeats, with saves under way: the keys themselves never
+// write (a key that wrote would wait for the disk); the saves reach the file at most once every
+// two seconds, and the last one holds every answer.
 TEST_F(PantallaExamen, CienRespuestasSeguidasQuedanGrabadasSinQueUnaTeclaEspere)
 {
     Ajustes().GrabaAlResponder = true;
     Abre();
     Empieza();
     VeA(1);
-    qint64 maximoTecla = 0;
-    qint64 maximoEntreTeclas = 0;
     QElapsedTimer reloj;
+    reloj.start();
+    std::string enDisco;
+    int escrituras = 0;
     for (int n = 0; n < 100; ++n) {
-        reloj.start();
         Letra(static_cast<char>('a' + n % 5));
-        maximoTecla = std::max(maximoTecla, reloj.nsecsElapsed());
         Tecla(n % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
-        reloj.start();
+        const std::string ahora =
+            std::filesystem::exists(Archivo(".dat")) ? LeeArchivoCompleto(Archivo(".dat")) : std::string();
+        escrituras += ahora != enDisco ? 1 : 0;
+        enDisco = ahora;
         QTest::qWait(33); // the save's timer and the collection of its outcome run here
-        maximoEntreTeclas = std::max(maximoEntreTeclas, reloj.nsecsElapsed() - 33'000'000);
     }
+    EXPECT_LE(escrituras, reloj.elapsed() / GrabacionAlResponder::PlazoMs + 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_examen->GrabacionPorRespuesta().Pendiente(); }, 4000));
     m_examen->EsperaGrabaciones();
     const std::vector<int> respuestas = RespuestasDelArchivo();
     ASSERT_EQ(respuestas.size(), 12u);
-    EXPECT_EQ(respuestas[0], m_examen->Permuta1().RespuestaDe(1));
-    EXPECT_EQ(respuestas[1], m_examen->Permuta1().RespuestaDe(2));
-    RecordProperty("tecla_maxima_us", static_cast<int>(maximoTecla / 1000));
-    RecordProperty("entre_teclas_maximo_us", static_cast<int>(maximoEntreTeclas / 1000));
-    std::cout << "tecla de respuesta más lenta: " << maximoTecla / 1000
-              << " us; trabajo entre teclas más largo: " << maximoEntreTeclas / 1000 << " us\n";
+    for (int p = 1; p <= 12; ++p) {
+        EXPECT_EQ(respuestas[static_cast<std::size_t>(p - 1)], m_examen->Permuta1().RespuestaDe(p)) << p;
+    }
 }
 
 // --- Marks for review ---
@@ -434,7 +359,7 @@ TEST_F(Revision, ConLaTeclaRSeVenLasRespuestasSinEscribirNada)
             EXPECT_FALSE(m_examen->findChild<TBtnCool*>(QStringLiteral("NOpc4"))->Selected());
             EXPECT_TRUE(m_examen->Marcas().Marcada(3));
             EXPECT_FALSE(m_examen->RelojCorriendo());
-            QTest::qWait(2600);
+            EXPECT_FALSE(m_examen->GrabacionPorRespuesta().Pendiente()); // no save armed
             EXPECT_EQ(LeeArchivoCompleto(Archivo(".dat")), examen);
             Tecla(Qt::Key_Escape);
         },

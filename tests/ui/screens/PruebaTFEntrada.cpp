@@ -1,5 +1,6 @@
 #include "EntradaDePrueba.h"
 #include "apoyo/CapturaMensajes.h"
+#include "apoyo/Hoy.h"
 #include "core/datafiles/LineasPlanas.h"
 #include "core/exam/GeneradorReloj.h"
 #include "core/startup/ExamenDePrueba.h"
@@ -102,7 +103,7 @@ protected:
         return lineas;
     }
 
-    std::string Hoy() const { return FechaCorta(std::chrono::system_clock::now()); }
+    static std::string Hoy() { return pruebas::Hoy(); }
 
     ProgramaDePrueba m_programa;
     CapturaMensajes m_mensajes;

@@ -1,6 +1,6 @@
-#include "ExamenDePrueba.h"
-#include "apoyo/CapturaMensajes.h"
+#include "PantallaExamenDePrueba.h"
 #include "core/exam/GrabaRespuestas.h"
+#include "platform/CargaRecurso.h"
 #include "platform/FondoConForma.h"
 #include "platform/TerminaPrograma.h"
 #include "ui/controls/TBtnCool.h"
@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace talvori;
 using pruebas::CapturaMensajes;
@@ -27,57 +28,22 @@ using pruebas::ExamenDePrueba;
 
 namespace {
 
-class TFExamenPrueba : public testing::Test
+class TFExamenPrueba : public pruebas::PantallaExamenDePrueba
 {
 protected:
     void SetUp() override
     {
-        m_anterior = CambiaTerminador([this] { ++m_terminaciones; });
+        PantallaExamenDePrueba::SetUp();
         Abre();
     }
-    void TearDown() override { CambiaTerminador(std::move(m_anterior)); }
 
     void Abre()
     {
-        m_examen = m_fixture->CreaPantalla();
-        m_salir = std::make_unique<TFSalir>(*m_examen);
-        m_examen->setPantallaSalida(m_salir.get());
-        m_examen->AbreExamen();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_examen.get()));
-        m_examen->grab(); // the grid takes keys and clicks only after its first full paint
+        CreaPantallas();
+        Empieza();
     }
 
-    template <class T> T* Control(const char* nombre) const
-    {
-        T* control = m_examen->findChild<T*>(QLatin1String(nombre));
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
-    }
     TBtnCool* Opcion(int k) const { return m_examen->findChild<TBtnCool*>(QStringLiteral("NOpc%1").arg(k)); }
-    QString Texto(const char* etiqueta) const { return Control<QLabel>(etiqueta)->text(); }
-    int Mostrada() const { return Texto("lblSel").toInt(); }
-    TNmalla& Malla() const { return m_examen->Nmalla1(); }
-    bool Visible(const char* nombre) const { return !Control<QWidget>(nombre)->isHidden(); }
-
-    void Tecla(Qt::Key tecla, const QString& texto = {})
-    {
-        QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-        QApplication::sendEvent(m_examen.get(), &pulsa);
-        QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-        QApplication::sendEvent(m_examen.get(), &suelta);
-    }
-    void Letra(char letra)
-    {
-        Tecla(static_cast<Qt::Key>(Qt::Key_A + (std::tolower(letra) - 'a')), QString(QLatin1Char(letra)));
-    }
-    // Goes to position p from the start of a fresh exam with Right.
-    void VeA(int p)
-    {
-        while (Mostrada() != p && Mostrada() < ExamenDePrueba::Posiciones) {
-            Tecla(Qt::Key_Right);
-        }
-        ASSERT_EQ(Mostrada(), p);
-    }
     void ClicCelda(int n)
     {
         const QPoint centro((n - 1) % Malla().Columnas() * Malla().AnchoBoton() + 5,
@@ -96,23 +62,18 @@ protected:
             QApplication::sendEvent(m_salir.get(), &suelta);
         });
     }
-    bool ArchivoGrabado() const
-    {
-        return std::filesystem::exists(m_fixture->Resultados() / "0000000042.dat");
-    }
+    bool ArchivoGrabado() const { return std::filesystem::exists(Archivo(".dat")); }
     int MinutosDelArchivo() const
     {
-        TPermuta leida = pruebas::HojaEnOrden(1);
-        leida.setClave(pruebas::ClavePrueba);
-        return leida.LeeExamen(m_fixture->Resultados() / "0000000042.dat") ? std::stoi(leida.Tiempo()) : -1;
+        TPermuta leida;
+        return LeeHojaDelArchivo(leida) ? std::stoi(leida.Tiempo()) : -1;
     }
-
-    std::unique_ptr<ExamenDePrueba> m_fixture = std::make_unique<ExamenDePrueba>();
-    std::unique_ptr<TFExamen> m_examen;
-    std::unique_ptr<TFSalir> m_salir;
-    CapturaMensajes m_mensajes;
-    Terminador m_anterior;
-    int m_terminaciones = 0;
+    // Whether the exam file says the exam ended.
+    std::optional<bool> TerminadoSegunElArchivo() const
+    {
+        TPermuta leida;
+        return LeeHojaDelArchivo(leida) ? std::optional<bool>(leida.Terminado()) : std::nullopt;
+    }
 };
 
 // --- Opening and presenting ---
@@ -182,7 +143,7 @@ TEST_F(TFExamenPrueba, ElPanelQuedaCentradoYCadaControlEnSuLugar)
     // The grid lies in its scrolling frame, at 369,11 of the panel.
     EXPECT_EQ(Malla().mapTo(panel, QPoint(0, 0)), QPoint(369, 11));
     EXPECT_EQ(Control<QWidget>("MarcoMalla")->geometry(), QRect(QPoint(369, 11), Malla().size()));
-    // Shown, the panel has its classic backdrop, decoded at the first showing.
+    // Shown, the panel has its plain backdrop, decoded at the first showing.
     EXPECT_EQ(Control<FondoConForma>("Image1")->Fondo().size(), QSize(640, 480));
     // The eight round buttons share NOpc1's strip.
     for (const char* nombre : {"NOpc3", "BtnTexto", "BtnAudio"}) {
@@ -305,6 +266,37 @@ TEST_F(TFExamenPrueba, UnaLetraConAltSuperOMetaNoContestaNiAbreAyudas)
     EXPECT_EQ(m_examen->Permuta1().RespuestaDe(2), 2);
 }
 
+// Ctrl+Alt+Right on a desktop where it switches nothing reaches the window: it is a shortcut, not
+// a move, and neither is Enter with Ctrl or Alt.
+TEST_F(TFExamenPrueba, UnaFlechaOEnterConAltCtrlOSuperNoMueveNiAbre)
+{
+    const auto conModificador = [this](Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+        QKeyEvent pulsa(QEvent::KeyPress, tecla, modificadores);
+        QApplication::sendEvent(m_examen.get(), &pulsa);
+        QKeyEvent suelta(QEvent::KeyRelease, tecla, modificadores);
+        QApplication::sendEvent(m_examen.get(), &suelta);
+    };
+    conModificador(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(m_examen->HayPregunta()) << "Ctrl+Enter started the exam";
+    VeA(2);
+    const Qt::KeyboardModifiers atajos[] = {Qt::ControlModifier | Qt::AltModifier, Qt::AltModifier,
+                                            Qt::ControlModifier, Qt::MetaModifier,
+                                            Qt::MetaModifier | Qt::ShiftModifier};
+    for (const Qt::KeyboardModifiers modificadores : atajos) {
+        SCOPED_TRACE(static_cast<int>(modificadores));
+        for (const Qt::Key tecla : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) {
+            conModificador(tecla, modificadores);
+            EXPECT_EQ(Mostrada(), 2);
+            EXPECT_TRUE(Visible("VisorTexto"));
+        }
+    }
+    // Shift and the keypad still move.
+    conModificador(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Mostrada(), 3);
+    conModificador(Qt::Key_Left, Qt::KeypadModifier);
+    EXPECT_EQ(Mostrada(), 2);
+}
+
 TEST_F(TFExamenPrueba, UnaLetraTrasElegirUnaCeldaSinPreguntaNoHaceNada)
 {
     VeA(7);
@@ -420,17 +412,19 @@ TEST_F(TFExamenPrueba, LosBotonesDeColorCambianElTextoYSeRecuerdan)
     EXPECT_EQ(m_examen->TamanoTexto(), "4");
     // Up and Down scroll the text and do not move in the grid.
     visor->verticalScrollBar()->setValue(0);
-    const int maximo = visor->verticalScrollBar()->maximum();
+    ASSERT_GT(visor->verticalScrollBar()->maximum(), 0) << "el texto de prueba cabe sin desplazarlo";
     Tecla(Qt::Key_Down);
     EXPECT_EQ(Mostrada(), 2);
     EXPECT_TRUE(Visible("VisorTexto"));
-    if (maximo > 0) {
-        EXPECT_GT(visor->verticalScrollBar()->value(), 0);
-    }
+    EXPECT_GT(visor->verticalScrollBar()->value(), 0);
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(visor->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Mostrada(), 2);
     QTest::mouseClick(Control<QPushButton>("ColorTexto4Btn"), Qt::LeftButton);
     EXPECT_EQ(visor->DefBackground(), QColor(234, 234, 234));
     EXPECT_EQ(visor->DefFontColor(), QColor(Qt::black));
-    EXPECT_EQ(visor->ScrollBars(), VisorHtml::Barras::Ninguna);
+    // The text fits at the small size: no bar shows.
+    EXPECT_FALSE(visor->verticalScrollBar()->isVisible());
     EXPECT_EQ(m_examen->TamanoTexto(), "2");
     // Without a scroll bar Down moves on; the next reading text keeps size 2.
     Tecla(Qt::Key_Down);
@@ -450,7 +444,7 @@ TEST_F(TFExamenPrueba, ElAvisoDelTextoSeDaUnaSolaVezYSeQuitaAlNavegar)
     EXPECT_FALSE(m_examen->AvisoVisible());
     m_examen->TiempoDeAviso();
     EXPECT_TRUE(m_examen->AvisoVisible());
-    EXPECT_EQ(m_examen->TextoAviso(), QStringLiteral("Presiona este boton para ocultar o mostrar el texto."));
+    EXPECT_EQ(m_examen->TextoAviso(), QStringLiteral("Presiona este botón para ocultar o mostrar el texto."));
     Tecla(Qt::Key_Left);
     EXPECT_FALSE(m_examen->AvisoVisible());
     Tecla(Qt::Key_Right);
@@ -479,7 +473,7 @@ TEST_F(TFExamenPrueba, LaImagenDelProgramaTomaElDisenoAnchoYSeAlternaConUnClic)
     m_examen->TiempoDeAviso();
     EXPECT_TRUE(m_examen->AvisoVisible());
     EXPECT_EQ(m_examen->TextoAviso(),
-              QStringLiteral("Presiona este boton para ocultar o mostrar la imagen."));
+              QStringLiteral("Presiona este botón para ocultar o mostrar la imagen."));
 
     QTest::mouseClick(Control<QLabel>("ImagenR"), Qt::LeftButton);
     EXPECT_FALSE(Visible("ImagenR"));
@@ -605,6 +599,7 @@ TEST_F(TFExamenPrueba, ElRelojGrabaCadaCincoMinutosConLosMinutosUsados)
     EXPECT_EQ(Texto("Lreloj"), QStringLiteral("00:05:00"));
     ASSERT_TRUE(ArchivoGrabado());
     EXPECT_EQ(MinutosDelArchivo(), 5);
+    EXPECT_EQ(TerminadoSegunElArchivo(), false);
     EXPECT_EQ(m_fixture->Datos().Candidato.MinutosTranscurridos, 5);
 }
 
@@ -631,6 +626,7 @@ TEST_F(TFExamenPrueba, ElLimiteDeTiempoGrabaAvisaYTermina)
     m_examen->RelojTimer();
     EXPECT_FALSE(m_examen->RelojCorriendo());
     ASSERT_TRUE(ArchivoGrabado());
+    EXPECT_EQ(TerminadoSegunElArchivo(), true);
     EXPECT_EQ(m_mensajes.mensajes(),
               (std::vector<CapturaMensajes::Mensaje>{
                   {TipoMensaje::Simple, "Fin de examen. Tiempo transcurrido :180 minutos"}}));
@@ -654,6 +650,7 @@ TEST_F(TFExamenPrueba, SalirYSiGrabaUnaVezYTermina)
     ContestaSalida(Qt::Key_Return);
     QTest::mouseClick(Control<QAbstractButton>("SalirExamenBtn"), Qt::LeftButton);
     ASSERT_TRUE(ArchivoGrabado());
+    EXPECT_EQ(TerminadoSegunElArchivo(), true);
     EXPECT_FALSE(m_examen->RelojCorriendo());
     EXPECT_EQ(m_terminaciones, 1);
     EXPECT_TRUE(m_mensajes.mensajes().empty());
@@ -871,14 +868,7 @@ TEST(TFSalir, LosBotonesUsanLaTiraDeLaOpcionA)
 class MuestraPantalla : public TFExamenPrueba
 {
 protected:
-    QImage GuardaPanel(const char* nombre)
-    {
-        QDir().mkpath(QStringLiteral(TALVORI_CARPETA_MUESTRAS));
-        const QImage panel = Control<QWidget>("Panel1")->grab().toImage();
-        EXPECT_TRUE(
-            panel.save(QStringLiteral(TALVORI_CARPETA_MUESTRAS "/%1.png").arg(QLatin1String(nombre))));
-        return panel;
-    }
+    QImage GuardaPanel(const char* nombre) { return GuardaMuestra(*Control<QWidget>("Panel1"), nombre); }
 };
 
 TEST_F(MuestraPantalla, PreguntaConImagen)
@@ -902,14 +892,45 @@ TEST_F(MuestraPantalla, PreguntaConTextoDeLectura)
     Letra('b');
     const QImage panel = GuardaPanel("examen_pregunta_con_texto");
     // The reading text on its light background covers the grid's place.
-    EXPECT_EQ(QColor(panel.pixel(620, 380)), QColor(234, 234, 234));
+    EXPECT_EQ(QColor(panel.pixel(590, 305)), QColor(234, 234, 234)); // right of the short line "Quinto."
 }
 
+// The confirmation is its picture (title and question drawn in it) with the two round buttons over
+// it, each with its caption in aqua.
 TEST_F(MuestraPantalla, ConfirmacionDeSalida)
 {
     m_salir->show();
-    QDir().mkpath(QStringLiteral(TALVORI_CARPETA_MUESTRAS));
-    EXPECT_TRUE(
-        m_salir->grab().save(QStringLiteral(TALVORI_CARPETA_MUESTRAS "/examen_confirmacion_salida.png")));
+    const QImage aviso =
+        GuardaMuestra(*m_salir, "examen_confirmacion_salida").convertToFormat(QImage::Format_RGB32);
     m_salir->hide();
+    QImage fondo;
+    ASSERT_TRUE(CargaRecurso(fondo, "AVISO_SALIR_JPG"));
+    fondo = fondo.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(aviso.size(), QSize(279, 92));
+    const QRect si(99, 48, 42, 42);
+    const QRect no(149, 48, 42, 42);
+    const QRect visor(196, 48, 33, 25);
+    int distintos = 0;
+    for (int y = 0; y < std::min(aviso.height(), fondo.height()); ++y) {
+        for (int x = 0; x < std::min(aviso.width(), fondo.width()); ++x) {
+            const QPoint punto(x, y);
+            if (!si.contains(punto) && !no.contains(punto) && !visor.contains(punto) &&
+                aviso.pixel(punto) != fondo.pixel(punto)) {
+                ++distintos;
+            }
+        }
+    }
+    EXPECT_EQ(distintos, 0);
+    const auto tieneAqua = [&](const QRect& boton) {
+        for (int y = boton.top(); y <= boton.bottom(); ++y) {
+            for (int x = boton.left(); x <= boton.right(); ++x) {
+                if (aviso.pixelColor(x, y) == QColor(0, 255, 255)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(tieneAqua(si));
+    EXPECT_TRUE(tieneAqua(no));
 }

@@ -15,6 +15,7 @@
 #include "platform/ReproductorWav.h"
 #include "platform/TextoQt.h"
 #include "ui/controls/AjustesVisor.h"
+#include "ui/controls/BarraDePanel.h"
 #include "ui/controls/InstalaAccesibles.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/TNmalla.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -36,9 +38,11 @@ const QColor ColorMarco(57, 90, 99);
 const QColor ColorFranjaTexto(68, 81, 96);
 const QColor GrisClaroBoton(225, 225, 225);
 const QColor FondoTextoClaro(234, 234, 234);
+// The reading text's inner margin, at the sides and above and below.
+constexpr int MargenTexto = 6;
 
-const char* const AvisoTexto = "Presiona este boton para ocultar o mostrar el texto.";
-const char* const AvisoImagen = "Presiona este boton para ocultar o mostrar la imagen.";
+const char* const AvisoTexto = "Presiona este botón para ocultar o mostrar el texto.";
+const char* const AvisoImagen = "Presiona este botón para ocultar o mostrar la imagen.";
 const char* const AvisoAudio = "No se localiza archivo de audio ";
 
 } // namespace
@@ -86,6 +90,11 @@ void AyudasDeLectura::CreaMarcosYTexto(QWidget& panel)
     m_visorTexto->setObjectName(QStringLiteral("VisorTexto"));
     AplicaAjustesVisor(*m_visorTexto, PantallaVisor::Examen, "VisorTexto");
     m_visorTexto->setFocusPolicy(Qt::NoFocus);
+    // A passage longer than its room shows a bar at any letter size, and keeps off the edges.
+    m_visorTexto->setScrollBars(VisorHtml::Barras::Vertical);
+    PonBarraDePanel(*m_visorTexto->verticalScrollBar());
+    m_visorTexto->setMarginWidth(MargenTexto);
+    m_visorTexto->setMarginHeight(MargenTexto);
     m_visorTexto->setGeometry(364, 9, 260, 383);
     m_visorTexto->setAccessibleName(QStringLiteral("Texto de lectura"));
     m_visorTexto->hide();
@@ -154,7 +163,8 @@ AyudasDeLectura::Cerradas AyudasDeLectura::CierraTodo()
 bool AyudasDeLectura::DesplazaTexto(int tecla)
 {
     const bool arribaOAbajo = tecla == Qt::Key_Up || tecla == Qt::Key_Down;
-    if (!arribaOAbajo || !m_visorTexto->isVisible() || !m_textoConBarra) {
+    const bool conBarra = m_textoConBarra || m_visorTexto->verticalScrollBar()->isVisible();
+    if (!arribaOAbajo || !m_visorTexto->isVisible() || !conBarra) {
         return false;
     }
     m_visorTexto->DesplazaLineas(tecla == Qt::Key_Up ? -1 : 1);
@@ -194,9 +204,10 @@ bool AyudasDeLectura::EsClicEnMedio(const QObject* objeto) const
 
 DisposicionImagen AyudasDeLectura::AcomodaImagen()
 {
-    const QPixmap imagen = m_imagenR->pixmap();
+    // The layout is in the windows' units: the picture's size before the scale enlarged it.
+    const QSize medida = m_imagenR->pixmap().deviceIndependentSize().toSize();
     const DisposicionImagen d =
-        talvori::AcomodaImagen(!m_imagenR->isHidden(), imagen.width(), imagen.height());
+        talvori::AcomodaImagen(!m_imagenR->isHidden(), medida.width(), medida.height());
     m_shape1->setVisible(d.MarcoAngosto);
     m_shape2->setVisible(d.MarcoAncho);
     m_imagenR->move(d.Izquierda, d.Arriba);
@@ -289,7 +300,7 @@ void AyudasDeLectura::AbreImagenRecurso(const std::string& nombre)
     const QImage imagen = examen::Recurso(nombre.c_str());
     m_btnImg->setEnabled(true);
     if (!m_avisoImagenDado) {
-        m_avisos.Programa(QString::fromLatin1(AvisoImagen), m_btnImg);
+        m_avisos.Programa(QString::fromUtf8(AvisoImagen), m_btnImg);
         m_avisoImagenDado = true;
     }
     MuestraImagen(imagen);
@@ -392,7 +403,7 @@ void AyudasDeLectura::TocaAudio()
 void AyudasDeLectura::MuestraBotonesColorTexto()
 {
     if (!m_avisoTextoDado) {
-        m_avisos.Programa(QString::fromLatin1(AvisoTexto), m_btnTexto);
+        m_avisos.Programa(QString::fromUtf8(AvisoTexto), m_btnTexto);
         m_avisoTextoDado = true;
     }
     for (QPushButton* boton : m_colorTexto) {
@@ -418,7 +429,6 @@ void AyudasDeLectura::ColorTextoLargoBtnClick(int boton)
     m_tamanoTexto = estilo.Tamano;
     m_visorTexto->setDefBackground(m_textoFondoClaro ? FondoTextoClaro : examen::ColorFondo);
     m_visorTexto->setDefFontColor(m_textoFondoClaro ? Qt::black : Qt::white);
-    m_visorTexto->setScrollBars(m_textoConBarra ? VisorHtml::Barras::Vertical : VisorHtml::Barras::Ninguna);
     m_visorTexto->LoadFromText("<FONT SIZE=" + m_tamanoTexto + ">" + m_textoEstimulo + "</FONT>");
 }
 

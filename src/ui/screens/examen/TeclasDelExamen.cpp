@@ -43,6 +43,11 @@ bool TeclasDelExamen::Atiende(QObject* objeto, QEvent* evento)
         return false;
     }
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (!EsCaracterTecleado(tecla->modifiers()) && (EsFlecha(tecla->key()) || EsEnter(tecla->key()))) {
+        // A desktop's shortcut that reached the window (Ctrl+Alt+Right where no workspace switch is
+        // bound) neither moves nor answers, here or in the focused control.
+        return true;
+    }
     if (tipo == QEvent::KeyRelease) {
         return !tecla->isAutoRepeat() && TeclaArriba(tecla->key());
     }

@@ -1,0 +1,227 @@
+#include "tools/CatalogoExamenes.h"
+
+#include "core/datafiles/ArchivoAtomico.h"
+#include "core/datafiles/Cp1252.h"
+#include "core/datafiles/EncryptIt.h"
+#include "core/datafiles/ErrorTalvori.h"
+#include "core/datafiles/Numeros.h"
+#include "core/datafiles/ResuelveArchivo.h"
+#include "core/exam/TPermuta.h"
+#include "core/startup/ReglasDeCaptura.h"
+#include "tools/CaracteresDeControl.h"
+
+#include <map>
+#include <ostream>
+#include <set>
+
+namespace talvori {
+
+namespace {
+
+// A file that could not be read, and whether it looked scrambled with another key.
+struct Ilegible
+{
+    std::string ruta;
+    std::string motivo; // UTF-8
+    bool otraClave = false;
+};
+
+// What one readable file says about its candidate.
+struct Lectura
+{
+    ExamenCatalogado examen;
+    std::filesystem::file_time_type grabado;
+};
+
+// A file of plain text lines: nothing scrambled it.
+bool TextoPlano(const std::filesystem::path& ruta)
+{
+    try {
+        const std::string bytes = LeeArchivoCompleto(ruta).substr(0, 512);
+        Lineas lineas(1);
+        for (const char c : bytes) {
+            if (c == '\n') {
+                lineas.emplace_back();
+            } else if (c != '\r') {
+                lineas.back() += c;
+            }
+        }
+        return !bytes.empty() && PrimeraLineaConControl(lineas) == 0;
+    } catch (const ErrorTalvori&) {
+        return false;
+    }
+}
+
+// Line 1 unscrambled with the settings' key is full of control characters: another key wrote it.
+bool CifradoConOtraClave(const std::filesystem::path& ruta, std::uint16_t clave)
+{
+    if (TextoPlano(ruta)) {
+        return false;
+    }
+    try {
+        Lineas lineas;
+        LeeEncriptado(ruta, clave, lineas);
+        return !lineas.empty() && PrimeraLineaConControl(Lineas{lineas.front()}) == 1;
+    } catch (const ErrorTalvori&) {
+        return false;
+    }
+}
+
+EstadoExamen EstadoDe(const TPermuta& hoja, const std::filesystem::path& ruta)
+{
+    if (const auto terminado = hoja.Terminado()) {
+        return *terminado ? EstadoExamen::Terminado : EstadoExamen::Inconcluso;
+    }
+    std::error_code error;
+    const bool conResultado =
+        !hoja.Ficha().empty() && FichaSegura(hoja.Ficha()) &&
+        std::filesystem::is_regular_file(ResuelveArchivo(ruta.parent_path(), hoja.Ficha() + ".rra"), error);
+    return conResultado ? EstadoExamen::Terminado : EstadoExamen::Desconocido;
+}
+
+// Reads one file as the commands will; raises an ErrorTalvori with the reason.
+Lectura LeeUno(const std::string& ruta, const TConfiguracion& configuracion)
+{
+    const TPermuta hoja = LeeHojaExamen(ruta, configuracion);
+    TipoExamenDe(hoja);
+    Lectura lectura;
+    lectura.examen.ruta = ruta;
+    lectura.examen.ficha = hoja.Ficha();
+    lectura.examen.estado = EstadoDe(hoja, ruta);
+    lectura.examen.minutos = ConvierteEntero(hoja.Tiempo()).value_or(-1);
+    std::error_code error;
+    lectura.grabado = std::filesystem::last_write_time(ruta, error);
+    return lectura;
+}
+
+// The copy of a ficha to keep: the most minutes, then the one saved last, then the first given.
+bool Prefiere(const Lectura& nueva, const Lectura& vieja)
+{
+    if (nueva.examen.minutos != vieja.examen.minutos) {
+        return nueva.examen.minutos > vieja.examen.minutos;
+    }
+    return nueva.grabado > vieja.grabado;
+}
+
+void InformaIlegibles(const std::vector<Ilegible>& ilegibles, long long total, const std::string& verbo,
+                      const TConfiguracion& configuracion, std::ostream& errores)
+{
+    long long deOtraClave = 0;
+    for (const Ilegible& ilegible : ilegibles) {
+        deOtraClave += ilegible.otraClave ? 1 : 0;
+    }
+    const bool resumeClave = deOtraClave * 2 > total;
+    for (const Ilegible& ilegible : ilegibles) {
+        if (!(resumeClave && ilegible.otraClave)) {
+            errores << "talvori-datos: no se puede " << verbo << ' ' << ParaMostrar(ilegible.ruta) << ": "
+                    << ilegible.motivo
+                    << (ilegible.otraClave ? " (parece cifrado con otra clave de datos)" : "") << '\n';
+        }
+    }
+    if (resumeClave) {
+        errores << "talvori-datos: " << deOtraClave << " de " << total
+                << " archivos de examen parecen cifrados con otra clave de datos que la de "
+                << ParaMostrar(ResuelveArchivo(configuracion.Carpetas.CarpetaPrograma, "vardeks1.exf"))
+                << ": revise que la carpeta del programa sea la del examen\n";
+    }
+}
+
+} // namespace
+
+const char* NombreEstado(EstadoExamen estado)
+{
+    switch (estado) {
+    case EstadoExamen::Terminado:
+        return "terminado";
+    case EstadoExamen::Inconcluso:
+        return "inconcluso";
+    case EstadoExamen::Desconocido:
+        break;
+    }
+    return "desconocido";
+}
+
+int TipoExamenDe(const TPermuta& hoja)
+{
+    if (const auto tipo = ConvierteEntero(hoja.TipoExamen())) {
+        return *tipo;
+    }
+    const long long linea =
+        4LL + static_cast<long long>(hoja.Total_Reactivos()) * (4LL + hoja.CantOpciones()) + 2;
+    throw ErrorTalvori(Utf8ACp1252("el tipo de examen \"") + hoja.TipoExamen() + Utf8ACp1252("\" (línea ") +
+                       EnteroATexto(linea) + Utf8ACp1252(") no es un número entero"));
+}
+
+bool TablasLegibles(const TConfiguracion& configuracion, std::ostream& errores)
+{
+    for (const char* tabla : {"vardeks3.exf", "vardeks7.exf"}) {
+        const auto ruta = ResuelveArchivo(configuracion.Carpetas.CarpetaDatos, tabla);
+        try {
+            Lineas lineas;
+            LeeEncriptado(ruta, configuracion.Clave(), lineas);
+            if (const int linea = PrimeraLineaConControl(lineas); linea > 0) {
+                throw ErrorTalvori(Utf8ACp1252("la línea ") + EnteroATexto(linea) +
+                                   Utf8ACp1252(" no se descifra con la clave de datos de la configuración"));
+            }
+        } catch (const ErrorTalvori& error) {
+            errores << "talvori-datos: la carpeta del programa no sirve para calificar: " << ParaMostrar(ruta)
+                    << ": " << Cp1252AUtf8(error.what()) << "; no se escribió nada\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::string& verbo,
+                                  std::ostream& errores)
+{
+    CatalogoExamenes catalogo;
+    std::vector<Lectura> leidas;
+    std::vector<Ilegible> ilegibles;
+    std::set<std::filesystem::path> nombrados;
+    std::map<std::string, std::size_t> porFicha; // index in leidas
+    for (const std::string& ruta : lectura.examenes) {
+        std::error_code error;
+        auto canonica = std::filesystem::weakly_canonical(ruta, error);
+        if (!nombrados.insert(error ? std::filesystem::path(ruta) : canonica).second) {
+            errores << "talvori-datos: " << ParaMostrar(ruta)
+                    << " se nombró más de una vez; se usa una vez\n";
+            ++catalogo.duplicados;
+            continue;
+        }
+        Lectura leida;
+        try {
+            leida = LeeUno(ruta, lectura.configuracion);
+        } catch (const ErrorTalvori& falla) {
+            ilegibles.push_back(
+                {ruta, Cp1252AUtf8(falla.what()), CifradoConOtraClave(ruta, lectura.configuracion.Clave())});
+            continue;
+        }
+        const auto [hallada, nueva] = porFicha.emplace(leida.examen.ficha, leidas.size());
+        if (nueva || leida.examen.ficha.empty()) {
+            leidas.push_back(std::move(leida));
+            continue;
+        }
+        Lectura& guardada = leidas[hallada->second];
+        const bool cambia = Prefiere(leida, guardada);
+        const std::string& dejada = cambia ? guardada.examen.ruta : leida.examen.ruta;
+        const std::string& usada = cambia ? leida.examen.ruta : guardada.examen.ruta;
+        errores << "talvori-datos: la ficha " << Cp1252AUtf8(leida.examen.ficha) << " está también en "
+                << ParaMostrar(dejada) << ", que no se cuenta: se usa " << ParaMostrar(usada)
+                << " (más minutos o, con los mismos, grabado después)\n";
+        if (cambia) {
+            guardada = std::move(leida);
+        }
+        ++catalogo.duplicados;
+    }
+    InformaIlegibles(ilegibles, static_cast<long long>(lectura.examenes.size()), verbo, lectura.configuracion,
+                     errores);
+    catalogo.ilegibles = static_cast<long long>(ilegibles.size());
+    catalogo.usados.reserve(leidas.size());
+    for (Lectura& leida : leidas) {
+        catalogo.usados.push_back(std::move(leida.examen));
+    }
+    return catalogo;
+}
+
+} // namespace talvori
