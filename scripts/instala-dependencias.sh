@@ -20,6 +20,7 @@ programa=(
 # mouse driver, a screenshot tool and the window-property reader for the end-to-end runs, a window
 # manager with a panel and a Wayland compositor with Qt's Wayland plugin for the runs on a desktop,
 # a session bus, the accessibility bus and the AT-SPI reading library for the screen-reader run,
+# the screen reader itself with its speech service and the Spanish locale's sources for the Orca run,
 # the package's checkers (lintian, AppStream, the menu entry) and the manual-page tools that show
 # the pages, clang with its sanitizer runtime for the fuzz targets, the formatter, R with eRm and
 # psych that the item analysis is checked against, and the spreadsheet reader that reads the
@@ -33,6 +34,7 @@ pruebas=(
     xfwm4 xfce4-panel xfconf sway
     lintian appstream desktop-file-utils groff-base man-db
     dbus at-spi2-core python3-pyatspi
+    orca speech-dispatcher locales
     clang libclang-rt-14-dev clang-format
     r-base-core r-cran-erm r-cran-psych
     python3-openpyxl

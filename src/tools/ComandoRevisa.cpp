@@ -21,21 +21,30 @@ int ComandoRevisa(const std::vector<std::string>& argumentos, std::ostream& sali
     // The folder is typed by a person in the terminal's UTF-8.
     RevisionDatos revision(TextoARuta(Utf8ACp1252(argumentos.front())), recursos);
     const auto hallazgos = revision.Revisa();
+    std::size_t problemas = 0;
     for (const auto& hallazgo : hallazgos) {
         salida << Cp1252AUtf8(hallazgo.archivo);
         if (hallazgo.linea > 0) {
             salida << ':' << hallazgo.linea;
         }
-        salida << ": " << Cp1252AUtf8(hallazgo.texto) << '\n';
+        salida << (hallazgo.aviso ? ": aviso: " : ": ") << Cp1252AUtf8(hallazgo.texto) << '\n';
+        problemas += hallazgo.aviso ? 0 : 1;
     }
-    if (hallazgos.empty()) {
-        salida << "sin problemas\n";
+    const std::size_t avisos = hallazgos.size() - problemas;
+    if (problemas == 0) {
+        salida << "sin problemas";
     } else {
-        salida << EnteroATexto(static_cast<long long>(hallazgos.size()))
-               << (hallazgos.size() == 1 ? " problema encontrado\n" : " problemas encontrados\n");
+        salida << EnteroATexto(static_cast<long long>(problemas))
+               << (problemas == 1 ? " problema encontrado" : " problemas encontrados");
     }
+    // Warnings are told but do not fail the check: the data set works as it is.
+    if (avisos > 0) {
+        salida << " (" << EnteroATexto(static_cast<long long>(avisos))
+               << (avisos == 1 ? " aviso)" : " avisos)");
+    }
+    salida << '\n';
     salida.flush();
-    return hallazgos.empty() ? 0 : 1;
+    return problemas == 0 ? 0 : 1;
 }
 
 } // namespace talvori

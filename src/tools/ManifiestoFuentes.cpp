@@ -55,7 +55,8 @@ std::optional<ClaseDestino> ClaseDeDestino(const std::string& destino)
         return std::nullopt;
     }
     const std::string nombre = Minusculas(NombreEnDatos(destino));
-    if (nombre == "tutor.txt" || nombre == "ayuda.txt") {
+    // The two help texts and the pictures' descriptions ("IM3_JPG.txt") are read as plain text.
+    if (Extension(nombre) == ".txt") {
         return ClaseDestino::Ayuda;
     }
     static const std::set<std::string> Medios = {".jpg", ".jpeg", ".bmp", ".wav", ".png"};

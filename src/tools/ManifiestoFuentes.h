@@ -13,7 +13,7 @@ namespace talvori {
 enum class ClaseDestino
 {
     Configuracion, // vardeks1.exf: the settings, scrambled with the settings key
-    Ayuda,         // Datos/tutor.txt, Datos/ayuda.txt: plain Windows-1252 HTML
+    Ayuda,         // Datos/*.txt: the help texts (HTML) and pictures' descriptions, plain Windows-1252
     Medio,         // pictures and sounds of Datos/: copied as they are
     Cifrado,       // every other file of Datos/: a scrambled line file with the data key
 };

@@ -3,6 +3,7 @@
 #include "core/datafiles/ArchivoAtomico.h"
 #include "core/datafiles/ClavesConfiguracion.h"
 #include "core/datafiles/Cp1252.h"
+#include "core/datafiles/DescripcionImagen.h"
 #include "core/datafiles/EncryptIt.h"
 #include "core/datafiles/ErrorTalvori.h"
 #include "core/datafiles/Numeros.h"
@@ -125,6 +126,20 @@ void RevisionDatos::Agrega(const std::string& archivo, int linea, const std::str
 void RevisionDatos::AgregaCp(const std::string& archivo, int linea, const std::string& texto)
 {
     m_hallazgos.push_back({archivo, linea, texto});
+}
+
+// A picture without its description works, but a candidate who cannot see it cannot answer.
+void RevisionDatos::RevisaDescripcion(const std::string& archivo, int linea, const std::string& imagen)
+{
+    if (!m_imagenesDescritas.insert(MayusculasAscii(imagen)).second ||
+        !LeeDescripcionImagen(m_datos, imagen).empty()) {
+        return;
+    }
+    m_hallazgos.push_back({archivo, linea,
+                           T("la imagen ") + Comillas(imagen) +
+                               T(" no tiene descripción para quien no la ve (") + NombreDescripcion(imagen) +
+                               T(" en ") + Nombre(m_datos) + T(")"),
+                           true});
 }
 
 std::string RevisionDatos::Nombre(const std::filesystem::path& ruta) const
@@ -626,6 +641,8 @@ void RevisionDatos::RevisaEstimulo(const std::string& archivo, int linea, const 
         } else if (m_recursos.count(estimulo) == 0) {
             AgregaCp(archivo, linea,
                      deReactivo + Comillas(estimulo) + T(", que no está entre las imágenes del programa"));
+        } else {
+            RevisaDescripcion(archivo, linea, estimulo);
         }
         return;
     }
@@ -638,6 +655,9 @@ void RevisionDatos::RevisaEstimulo(const std::string& archivo, int linea, const 
         return;
     }
     const auto medio = BuscaEnDatos(estimulo, archivo, linea, imagen ? T("la imagen") : T("el sonido"));
+    if (medio && imagen) {
+        RevisaDescripcion(archivo, linea, estimulo);
+    }
     if (!medio || !m_estimulosRevisados.insert(*medio).second) {
         return;
     }

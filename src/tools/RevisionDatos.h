@@ -54,6 +54,7 @@ private:
     void RevisaBloques(int tipo, const std::string& nombre, long long reactivos);
     void RevisaGrupo(int tipo, int grupo, int cantidad, const std::string& patron);
     void RevisaEstimulo(const std::string& archivo, int linea, const std::string& estimulo);
+    void RevisaDescripcion(const std::string& archivo, int linea, const std::string& imagen);
     void RevisaTiposUsados();
     void RevisaCalificacion();
     void RevisaTipoCalificacion(int tipo, const std::string& linea);
@@ -80,6 +81,7 @@ private:
     std::uint16_t m_clave = 0;
     std::vector<std::string> m_versiones;
     std::vector<Hallazgo> m_hallazgos;
+    std::set<std::string> m_imagenesDescritas; // pictures whose description was looked for
 
     std::optional<Lineas> m_tablaExamenes; // vardeks5.exf
     std::optional<Lineas> m_tiposExamen;   // vardeks3.exf

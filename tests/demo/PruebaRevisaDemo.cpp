@@ -123,6 +123,23 @@ TEST(RevisaDemo, ElDemoConstruidoNoTieneProblemas)
     EXPECT_EQ(r.salida, "sin problemas\n");
 }
 
+// A picture without its description is told, once per picture, but the data set still passes.
+TEST(RevisaDemo, ImagenSinDescripcionEsAvisoNoProblema)
+{
+    const DemoCopiada copia;
+    copia.Borra("IM3_JPG.txt");
+    copia.Borra("plano.jpg.txt");
+    const Resultado r = Ejecuta(Revisa(copia.ruta()));
+    EXPECT_EQ(r.codigo, 0) << r.salida;
+    EXPECT_NE(
+        r.salida.find(": aviso: la imagen «IM3_JPG» no tiene descripción para quien no la ve (IM3_JPG.txt en "
+                      "Datos)\n"),
+        std::string::npos)
+        << r.salida;
+    EXPECT_NE(r.salida.find("aviso: la imagen «PLANO.JPG»"), std::string::npos) << r.salida;
+    EXPECT_TRUE(r.salida.ends_with("\nsin problemas (2 avisos)\n")) << r.salida;
+}
+
 TEST(RevisaDemo, UsoIncorrectoSaleCon2)
 {
     EXPECT_EQ(Ejecuta("revisa").codigo, 2);

@@ -182,7 +182,7 @@ termina_escritorio() {
         echo "--- salida del programa ---" >&2
         cat "$TRABAJO"/programa*.log >&2 2>/dev/null || true
     fi
-    rm -rf "$TRABAJO"
+    [ -n "${TALVORI_E2E_GUARDA:-}" ] && cp -r "$TRABAJO" "$TALVORI_E2E_GUARDA" 2>/dev/null; rm -rf "$TRABAJO"
     exit "$estado"
 }
 

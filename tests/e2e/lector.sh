@@ -10,59 +10,17 @@
 # agree with what he heard. A screenshot of every screen goes to CARPETA_CAPTURAS.
 #   lector.sh CARPETA_PROGRAMA CARPETA_CAPTURAS
 source "$(dirname "$0")/escritorio.sh"
+source "$(dirname "$0")/buses.sh"
 
 BIN="$(cd "$1" && pwd)"
 DATOS="$BIN/talvori-datos"
 LECTOR=(/usr/bin/python3 "$(cd "$(dirname "$0")" && pwd)/lector_atspi.py")
-readonly LANZADOR=/usr/libexec/at-spi-bus-launcher
 readonly FICHA=20262 # the last digit 2: version 2 of every item
 inicia_escritorio "$2"
 
-for orden in dbus-daemon dbus-send; do
-    command -v "$orden" >/dev/null || falla "falta $orden (bash scripts/instala-dependencias.sh pruebas)"
-done
-[ -x "$LANZADOR" ] || falla "falta $LANZADOR (bash scripts/instala-dependencias.sh pruebas)"
 "${LECTOR[0]}" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     falla "falta python3-pyatspi (bash scripts/instala-dependencias.sh pruebas)"
-
-# The session bus and the accessibility bus of this run only; they end with it.
-PID_DBUS="" PID_LANZADOR=""
-termina_lector() {
-    local estado=$?
-    local pid
-    for pid in "$PID_LANZADOR" "$PID_DBUS"; do
-        if [ -n "$pid" ]; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
-    set +e # the status is handed on as termina_escritorio reads it: as the last command's
-    (exit "$estado")
-    termina_escritorio
-}
-trap termina_lector EXIT
-
-dbus-daemon --session --nofork --address="unix:path=$TRABAJO/bus" --print-address=3 \
-    3>"$TRABAJO/bus-direccion" >"$TRABAJO/dbus.log" 2>&1 &
-PID_DBUS=$!
-limite=$((SECONDS + 10))
-until [ -s "$TRABAJO/bus-direccion" ]; do
-    kill -0 "$PID_DBUS" 2>/dev/null || falla "dbus-daemon no arrancó: $(cat "$TRABAJO/dbus.log")"
-    [ $SECONDS -lt $limite ] || falla "dbus-daemon no dio su dirección en 10 s"
-    sleep 0.1
-done
-DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$TRABAJO/bus-direccion")"
-export DBUS_SESSION_BUS_ADDRESS
-"$LANZADOR" --launch-immediately >"$TRABAJO/atspi.log" 2>&1 &
-PID_LANZADOR=$!
-limite=$((SECONDS + 10))
-until timeout 5 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>&1; do
-    kill -0 "$PID_LANZADOR" 2>/dev/null || falla "el bus de accesibilidad no arrancó: $(cat "$TRABAJO/atspi.log")"
-    [ $SECONDS -lt $limite ] || falla "el bus de accesibilidad no respondió en 10 s"
-    sleep 0.2
-done
-paso "bus de accesibilidad listo"
+inicia_buses
 
 # lee ORDEN ROL NOMBRE [...]: lector_atspi.py, bounded; its output in LEIDO.
 lee() {
@@ -161,9 +119,10 @@ paso "salir: Escape, el aviso, Si por su acción"
 xdotool key Escape
 espera_ventana "" 279 0 10
 lee espera dialog Aviso
-# The question, and the demo's count of marked and unanswered questions on a second line.
-[[ "$(campo 4)" =~ ^¿Seguro\(a\)\ de\ querer\ salir\ del\ examen\?\\nMarcadas:\ [0-9]+\ ·\ Sin\ contestar:\ [0-9]+$ ]] ||
-    falla "el aviso no se lee: $LEIDO"
+# The question, and the demo's count of marked and unanswered questions once, in their label,
+# read with a pause where the screen shows a dot.
+[ "$(campo 4)" = "¿Seguro(a) de querer salir del examen?" ] || falla "el aviso no se lee: $LEIDO"
+lee espera label "Marcadas: [0-9]+, Sin contestar: [0-9]+"
 lee espera "push button" "No"
 captura confirmacion
 lee pulsa "push button" "Si"

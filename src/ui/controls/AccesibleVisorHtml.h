@@ -25,6 +25,10 @@ public:
     QString text(QAccessible::Text tipo) const override;
     QAccessible::State state() const override;
     QString TextoPlano() const override;
+    QTextDocument* DocumentoMostrado() const override;
+    // Where a character is drawn, on the screen; the character drawn at a point of the screen.
+    QRect characterRect(int posicion) const override;
+    int offsetAtPoint(const QPoint& punto) const override;
 
     int childCount() const override;
     QAccessibleInterface* child(int indice) const override;

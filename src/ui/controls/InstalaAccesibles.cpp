@@ -1,5 +1,6 @@
 #include "ui/controls/InstalaAccesibles.h"
 
+#include "platform/AvisosAlLector.h"
 #include "ui/controls/AccesibleEtiquetaAPedido.h"
 #include "ui/controls/AccesibleTBtnCool.h"
 #include "ui/controls/AccesibleTNmalla.h"
@@ -44,6 +45,37 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto)
     return nullptr;
 }
 
+QAccessible::UpdateHandler& ManejadorPrevio()
+{
+    static QAccessible::UpdateHandler previo = nullptr;
+    return previo;
+}
+
+bool EsEventoDeTexto(QAccessible::Event tipo)
+{
+    return tipo == QAccessible::TextCaretMoved || tipo == QAccessible::TextInserted ||
+           tipo == QAccessible::TextRemoved || tipo == QAccessible::TextUpdated ||
+           tipo == QAccessible::TextSelectionChanged;
+}
+
+// The viewers are read-only documents loaded whole: Qt's news of their caret and of text put in
+// and taken out would lead a screen reader to a viewer silently, before the screen moves the
+// reader there and says why, so it is not passed on. Every other event goes on as Qt sends it.
+void FiltraNovedades(QAccessibleEvent* evento)
+{
+    if (EsEventoDeTexto(evento->type()) && qobject_cast<VisorHtml*>(evento->object()) != nullptr) {
+        return;
+    }
+    if (ManejadorPrevio() != nullptr) {
+        ManejadorPrevio()(evento);
+        return;
+    }
+    // Without a handler of its own Qt hands the event to the platform: stepped aside for it.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(evento);
+    QAccessible::installUpdateHandler(FiltraNovedades);
+}
+
 } // namespace
 
 void InstalaAccesibles()
@@ -51,6 +83,8 @@ void InstalaAccesibles()
     static bool instalada = false;
     if (!instalada) {
         QAccessible::installFactory(Fabrica);
+        ManejadorPrevio() = QAccessible::installUpdateHandler(FiltraNovedades);
+        InstalaVisibilidadAccesible();
         instalada = true;
     }
 }
@@ -65,6 +99,14 @@ void AnunciaFoco(QWidget& control)
 bool TieneFocoAccesible(const QWidget& control)
 {
     return FocoAccesible() == &control && control.isVisible();
+}
+
+void AvisaEnElFoco(const QString& texto)
+{
+    QWidget* control = FocoAccesible();
+    if (control != nullptr && control->isVisible()) {
+        AvisaDescripcionAlLector(*control, texto);
+    }
 }
 
 void NombraConEtiqueta(QWidget& control, QLabel& etiqueta)

@@ -25,6 +25,9 @@ QString NombreDeEtiqueta(const QWidget& control);
 void AnunciaFoco(QWidget& control);
 // The control AnunciaFoco moved the reader to last, while it is the one.
 bool TieneFocoAccesible(const QWidget& control);
+// A screen reader on the control AnunciaFoco moved it to hears texto, as news of that control
+// (a mark set or taken off). Nothing when no such control is shown.
+void AvisaEnElFoco(const QString& texto);
 
 // Marks a label whose text changes by itself (the clock, the position shown) to be read when a
 // screen reader asks, as "nombre: <its text>", and never announced when its text changes.

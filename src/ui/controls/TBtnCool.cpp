@@ -2,9 +2,11 @@
 
 #include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
+#include "ui/controls/ClicAccesible.h"
 #include "ui/controls/InstalaAccesibles.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -216,6 +218,68 @@ void TBtnCool::paintEvent(QPaintEvent*)
     }
     QPainter pintor(this);
     pintor.drawImage(0, 0, m_lienzo);
+    if (hasFocus()) {
+        DibujaMarcaDeFoco(pintor);
+    }
+}
+
+// Black dots over a white line, two pixels inside the edge: seen on a light or a dark picture.
+void TBtnCool::DibujaMarcaDeFoco(QPainter& pintor) const
+{
+    const QRect marco = rect().adjusted(2, 2, -3, -3);
+    pintor.setPen(QPen(Qt::white, 1));
+    pintor.drawRect(marco);
+    pintor.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    pintor.drawRect(marco);
+}
+
+namespace {
+
+bool PulsaBoton(const QKeyEvent& evento)
+{
+    const int tecla = evento.key();
+    return (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) &&
+           !(evento.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+void TBtnCool::keyPressEvent(QKeyEvent* evento)
+{
+    if (!PulsaBoton(*evento)) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    m_teclaAbajo = true;
+    evento->accept();
+}
+
+// The press goes when the key comes up, as the same press and release as a click at the centre:
+// every screen hears it as a click. A screen reader has by then seen the key end, so the focus
+// that the press may move is news to it.
+void TBtnCool::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (!PulsaBoton(*evento)) {
+        QWidget::keyReleaseEvent(evento);
+        return;
+    }
+    if (!evento->isAutoRepeat() && std::exchange(m_teclaAbajo, false)) {
+        ClicAccesible(*this, rect().center());
+    }
+    evento->accept();
+}
+
+void TBtnCool::focusInEvent(QFocusEvent* evento)
+{
+    update();
+    QWidget::focusInEvent(evento);
+}
+
+void TBtnCool::focusOutEvent(QFocusEvent* evento)
+{
+    m_teclaAbajo = false;
+    update();
+    QWidget::focusOutEvent(evento);
 }
 
 void TBtnCool::mousePressEvent(QMouseEvent* evento)

@@ -7,13 +7,16 @@
 
 #include <cstdint>
 
+class QPainter;
+
 namespace talvori {
 
 // The program's picture button. It shows one frame of a five-frame strip by its state (0 normal,
 // 1 selected, 2 disabled, 3 pressed; the fifth frame belongs to no state) and writes its caption
 // over it. A Selectable button stays selected after a press, which is how an answer option stays
-// lit. It takes no keyboard focus and covers its whole rectangle. Its picture is kept in Lienzo and
-// drawn anew only when something it shows has changed.
+// lit. By default it takes no keyboard focus; a screen that lets it take focus (setFocusPolicy) gets
+// a dotted focus mark on it and a press by Enter or Space (on its release), as by a click. It covers its
+// whole rectangle. Its picture is kept in Lienzo and drawn anew only when something it shows has changed.
 class TBtnCool final : public QWidget
 {
     Q_OBJECT
@@ -74,11 +77,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
 private:
     void Cambia();           // Pendiente, repaint in the next paint cycle
     void CambiaAlInstante(); // Pendiente, repaint before returning
     void DibujaLienzo();
+    void DibujaMarcaDeFoco(QPainter& pintor) const;
     void AvisaSeleccion(bool antes);
 
     QImage m_botones;
@@ -94,6 +102,7 @@ private:
     bool m_mostrarTextoDeshabilitado = false;
     bool m_presionado = false; // a mouse button went down on the button and has not come up
     bool m_dobleClic = false;  // the coming release ends a double click, which raises no Click
+    bool m_teclaAbajo = false; // Enter or Space went down on the focused button
     QFont m_fontDeshabilitado;
     QColor m_colorDeshabilitado = Qt::black;
     QColor m_colorFont; // invalid: the palette's text colour

@@ -10,9 +10,10 @@ namespace talvori {
 namespace {
 
 // The piece of texto around posicion that limite marks, found as a text cursor finds words,
-// sentences and lines; [inicio, fin) in characters.
-QString PiezaEn(const QString& texto, int posicion, QAccessible::TextBoundaryType limite, int* inicio,
-                int* fin)
+// sentences and lines in the shown document (else in one made of the text); [inicio, fin) in
+// characters.
+QString PiezaEn(const QString& texto, QTextDocument* mostrado, int posicion,
+                QAccessible::TextBoundaryType limite, int* inicio, int* fin)
 {
     const int largo = static_cast<int>(texto.size());
     if (limite == QAccessible::NoBoundary) {
@@ -25,9 +26,11 @@ QString PiezaEn(const QString& texto, int posicion, QAccessible::TextBoundaryTyp
         *fin = -1;
         return {};
     }
-    QTextDocument documento;
-    documento.setPlainText(texto);
-    QTextCursor cursor(&documento);
+    QTextDocument propio;
+    if (mostrado == nullptr) {
+        propio.setPlainText(texto);
+    }
+    QTextCursor cursor(mostrado != nullptr ? mostrado : &propio);
     cursor.setPosition(std::min(posicion, largo));
     const auto [desde, hasta] = QAccessible::qAccessibleTextBoundaryHelper(cursor, limite);
     *inicio = desde;
@@ -57,7 +60,7 @@ QString TextoAccesible::text(int inicio, int fin) const
 QString TextoAccesible::textAtOffset(int posicion, QAccessible::TextBoundaryType limite, int* inicio,
                                      int* fin) const
 {
-    return PiezaEn(TextoPlano(), posicion, limite, inicio, fin);
+    return PiezaEn(TextoPlano(), DocumentoMostrado(), posicion, limite, inicio, fin);
 }
 
 // The piece before the one at posicion: the first piece, going back, that ends where that one begins.
@@ -69,12 +72,12 @@ QString TextoAccesible::textBeforeOffset(int posicion, QAccessible::TextBoundary
     *fin = -1;
     int desde = -1;
     int hasta = -1;
-    PiezaEn(texto, posicion, limite, &desde, &hasta);
+    PiezaEn(texto, DocumentoMostrado(), posicion, limite, &desde, &hasta);
     if (limite == QAccessible::NoBoundary || desde <= 0) {
         return {};
     }
     for (int p = desde - 1; p >= 0; --p) {
-        const QString pieza = PiezaEn(texto, p, limite, inicio, fin);
+        const QString pieza = PiezaEn(texto, DocumentoMostrado(), p, limite, inicio, fin);
         if (*fin <= desde && *fin > *inicio) {
             return pieza;
         }
@@ -94,12 +97,12 @@ QString TextoAccesible::textAfterOffset(int posicion, QAccessible::TextBoundaryT
     *fin = -1;
     int desde = -1;
     int hasta = -1;
-    PiezaEn(texto, posicion, limite, &desde, &hasta);
+    PiezaEn(texto, DocumentoMostrado(), posicion, limite, &desde, &hasta);
     if (limite == QAccessible::NoBoundary || hasta < 0) {
         return {};
     }
     for (int p = hasta; p < largo; ++p) {
-        const QString pieza = PiezaEn(texto, p, limite, inicio, fin);
+        const QString pieza = PiezaEn(texto, DocumentoMostrado(), p, limite, inicio, fin);
         if (*inicio >= hasta && *fin > *inicio) {
             return pieza;
         }
@@ -111,8 +114,14 @@ QString TextoAccesible::textAfterOffset(int posicion, QAccessible::TextBoundaryT
 
 QString TextoAccesible::attributes(int posicion, int* inicio, int* fin) const
 {
-    *inicio = posicion;
-    *fin = posicion;
+    const int largo = characterCount();
+    if (posicion < 0 || posicion > largo) {
+        *inicio = -1;
+        *fin = -1;
+        return {};
+    }
+    *inicio = 0;
+    *fin = largo;
     return {};
 }
 

@@ -3,6 +3,8 @@
 #include <QAccessibleTextInterface>
 #include <QString>
 
+class QTextDocument;
+
 namespace talvori {
 
 // The read-only text interface of the program's accessible controls: a screen reader reads the
@@ -13,6 +15,9 @@ class TextoAccesible : public QAccessibleTextInterface
 public:
     // The text as a screen reader reads it, plain.
     virtual QString TextoPlano() const = 0;
+    // The laid-out document that shows that text, character for character, when the control has
+    // one: its lines are then the lines seen on the screen. Without one, lines end at line breaks.
+    virtual QTextDocument* DocumentoMostrado() const { return nullptr; }
 
     void selection(int seleccion, int* inicio, int* fin) const override;
     int selectionCount() const override { return 0; }
@@ -32,6 +37,7 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // No attributes, over the whole text: a reader that reads by runs of attributes reads it whole.
     QString attributes(int posicion, int* inicio, int* fin) const override;
 };
 

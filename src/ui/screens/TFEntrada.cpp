@@ -16,6 +16,7 @@
 #include "core/startup/PreparacionExamen.h"
 #include "core/startup/RegistroNuevo.h"
 #include "core/startup/ReglasDeCaptura.h"
+#include "platform/AvisosAlLector.h"
 #include "platform/CargaRecurso.h"
 #include "platform/CarpetaEspecial.h"
 #include "platform/FondoConForma.h"
@@ -30,6 +31,7 @@
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/VisorHtml.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -304,6 +306,11 @@ void TFEntrada::CreaControles()
     BtnTutor->setBotones(BtnInicia->Botones());
     BtnSalir->setBotones(BtnInicia->Botones());
     Label1 = Etiqueta(this, 604, 388, QStringLiteral("2018"), Plata, Arial(11));
+    // Tab reaches every button in the order they were made (ficha, search, name, carrera, then the
+    // right-hand column); a click leaves the focus where it was.
+    for (TBtnCool* boton : {BtnBusca, BtnInicia, BtnTutor, BtnSalir}) {
+        boton->setFocusPolicy(Qt::TabFocus);
+    }
 
     connect(edtFicha, &QLineEdit::textChanged, this, [this] { edtFichaChange(); });
     connect(edtNombre, &QLineEdit::textChanged, this, [this] { edtNombreChange(); });
@@ -375,6 +382,8 @@ void TFEntrada::FormActivate()
     try {
         VaciaIni();
         VisorInst->LoadFromLines({m_datos.Configuracion.Letreros[1]});
+        // The box the candidate starts in tells a screen reader the instructions beside it.
+        edtFicha->setAccessibleDescription(VisorInst->document()->toPlainText().simplified());
     } catch (const ErrorTalvori& error) {
         MuestraMensaje(TipoMensaje::Error, error.what());
     }
@@ -472,6 +481,24 @@ void TFEntrada::MuestraFicha()
     BtnBusca->setVisible(!c.UnaFicha);
     Visor->LoadFromLines(lineas);
     MuestraBotonContinuar(true);
+    PresentaFichaAlLector();
+}
+
+// With a screen reader the shown record is said with the button that continues, which takes the
+// focus: the candidate hears whose record it is, then goes on with Enter. Without one, nothing
+// changes on the screen.
+void TFEntrada::PresentaFichaAlLector()
+{
+    const QString ficha = Visor->document()->toPlainText().simplified();
+    BtnInicia->setAccessibleDescription(ficha);
+    if (!QAccessible::isActive() || !BtnInicia->isVisible()) {
+        return;
+    }
+    // After "Registrar" the reader is still on this same button, now "Continuar": it hears the
+    // new name and the record as news of the control it is on. From elsewhere the focus brings it.
+    AvisaNombreAlLector(*BtnInicia, lblContinuar->text());
+    AvisaDescripcionAlLector(*BtnInicia, ficha);
+    BtnInicia->setFocus(Qt::OtherFocusReason);
 }
 
 void TFEntrada::IniciaRegistro()

@@ -97,6 +97,7 @@ private:
     void CierraAyuda();
     void TerminaRegistro();
     void MuestraBotonContinuar(bool mostrar);
+    void PresentaFichaAlLector();
     bool AyudaAbierta() const;
     std::filesystem::path ArchivoFichas() const;
 

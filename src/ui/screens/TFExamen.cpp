@@ -115,6 +115,8 @@ void TFExamen::CreaControles()
     m_ayudas = std::make_unique<AyudasDeLectura>(*m_panel, *m_malla, m_datos, m_reactivo,
                                                  m_pregunta->Boton(1).Botones(), m_fuentesGrandes);
     connect(m_ayudas.get(), &AyudasDeLectura::ImagenCambia, this, &TFExamen::AcomodaPantalla);
+    connect(m_ayudas.get(), &AyudasDeLectura::TextoOculto, this,
+            [this] { AnunciaFoco(m_pregunta->Visor()); });
     CreaBotonesDeNavegacion();
     CreaBotonMarca();
     m_ayudas->PonControlEncima(m_btnMarca);
@@ -195,6 +197,7 @@ void TFExamen::CreaBotonMarca()
     m_btnMarca->setObjectName(QStringLiteral("BtnMarca"));
     m_btnMarca->setGeometry(598, 389, 24, 22);
     m_btnMarca->setToolTip(QStringLiteral("Marcar la pregunta para volver a ella (M)"));
+    m_btnMarca->setAccessibleName(QStringLiteral("Marcar la pregunta"));
     m_btnMarca->hide();
     connect(m_btnMarca, &BotonMarca::clicked, this, &TFExamen::AlternaMarca);
 }
@@ -305,7 +308,7 @@ void TFExamen::Nmalla1SelCelda(int Numero, int)
     // window.
     m_pregunta->NombraPosicion(Numero);
     m_ayudas->NombraBotonSonido();
-    AnunciaFoco(m_pregunta->Visor());
+    m_pregunta->PresentaAlLector(m_ayudas->DescripcionImagen(), m_ayudas->HayTexto());
 }
 
 int TFExamen::PosicionMostrada() const
@@ -351,6 +354,9 @@ void TFExamen::AlternaMarca()
     m_malla->PonMarca(posicion, marcada);
     m_btnMarca->setChecked(marcada);
     m_grabacion->Cambio();
+    AvisaEnElFoco(QStringLiteral("Pregunta %1 %2")
+                      .arg(posicion)
+                      .arg(marcada ? QStringLiteral("marcada") : QStringLiteral("sin marca")));
 }
 
 void TFExamen::AcomodaPantalla()

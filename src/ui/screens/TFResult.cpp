@@ -18,6 +18,7 @@
 #include "ui/controls/BotonRapido.h"
 #include "ui/controls/VisorHtml.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -114,6 +115,7 @@ void TFResult::LlenaResultados()
     CalificaResultados(m_permuta, configuracion, m_datos.Candidato.Calificacion);
     VisorResult->LoadFromLines(ReporteResultados(m_permuta, configuracion));
     VisorLeyenda->LoadFromLines({configuracion.Letreros[3]});
+    DescribeInforme();
     if (configuracion.Imprime) {
         ImprimeResultados();
     }
@@ -139,6 +141,14 @@ void TFResult::MuestraArchivo(const std::filesystem::path& ruta)
     }
     VisorResult->LoadFromLines(documento);
     VisorLeyenda->LoadFromLines({m_datos.Configuracion.Letreros[4]});
+    DescribeInforme();
+}
+
+// A screen reader says a dialog's description when the dialog appears: the report, read once,
+// row after row. Its review keys then read it again line by line.
+void TFResult::DescribeInforme()
+{
+    setAccessibleDescription(VisorResult->document()->toPlainText().simplified());
 }
 
 void TFResult::GrabaResultado()
@@ -204,14 +214,21 @@ bool TFResult::RevisionPosible() const
     return m_datos.Configuracion.Revision && m_contenido == Contenido::Resultados;
 }
 
-// R opens the review when it is offered; any other key, or R without it, closes the screen.
+// R opens the review when it is offered; any other key, or R without it, closes the screen. While
+// a screen reader listens, only the keys that answer a window close it: the others read the report.
 void TFResult::TeclaSuelta(int tecla)
 {
     if (tecla == Qt::Key_R && RevisionPosible()) {
         RevisarBtnClick();
-    } else {
+    } else if (!QAccessible::isActive() || CierraConLector(tecla)) {
         Cierra();
     }
+}
+
+bool TFResult::CierraConLector(int tecla)
+{
+    return tecla == Qt::Key_Escape || tecla == Qt::Key_Return || tecla == Qt::Key_Enter ||
+           tecla == Qt::Key_Space;
 }
 
 void TFResult::RevisarBtnClick()

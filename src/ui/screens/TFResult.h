@@ -72,6 +72,8 @@ private:
     void SalirExamenBtnClick();
     void RevisarBtnClick();
     void TeclaSuelta(int tecla);
+    static bool CierraConLector(int tecla);
+    void DescribeInforme();
     bool RevisionPosible() const;
     void Cierra();
     // True when the key event ends the screen: the release of a key that went down on it.

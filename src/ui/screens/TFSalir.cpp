@@ -98,8 +98,10 @@ void TFSalir::PonResumen(const std::string& resumen)
     const bool conResumen = !resumen.empty();
     m_lblResumen->setText(Cp1252AQString(resumen));
     m_lblResumen->setVisible(conResumen);
-    // A screen reader announces the dialog by its description: the counts belong to it too.
-    setAccessibleDescription(conResumen ? Pregunta + QLatin1Char('\n') + m_lblResumen->text() : Pregunta);
+    // A screen reader announces the dialog by its name and description, then its visible labels:
+    // the counts are said once, by their label, with a pause where the screen shows a dot.
+    m_lblResumen->setAccessibleName(
+        m_lblResumen->text().replace(QStringLiteral(" \u00B7 "), QStringLiteral(", ")));
     const int baja = conResumen ? AltoResumen : 0;
     m_btnTexto->move(m_btnTexto->x(), ArribaBotones + baja);
     m_btnImg->move(m_btnImg->x(), ArribaBotones + baja);

@@ -383,3 +383,42 @@ TEST_F(AccesiblesPrueba, ElRelojSeLeeAPedidoConSuNombreYSuHora)
 }
 
 } // namespace
+
+// A reader's review finds each character where it is drawn, and the lines as the viewer wraps them.
+TEST_F(AccesiblesPrueba, ElVisorDaLaCajaDeCadaCaracterYSusLineasComoSeVen)
+{
+    auto* visor = new VisorHtml(&m_ventana);
+    visor->setGeometry(10, 10, 160, 200);
+    visor->show();
+    const QString parrafo =
+        QStringLiteral("Un texto de lectura bastante largo que no cabe en una sola linea del visor.");
+    visor->LoadFromText(parrafo.toStdString());
+    QAccessibleTextInterface* lectura = Accesible(visor)->textInterface();
+    ASSERT_NE(lectura, nullptr);
+    const QRect visorEnPantalla(visor->mapToGlobal(QPoint(0, 0)), visor->size());
+
+    const QRect u = lectura->characterRect(0);
+    const QRect n = lectura->characterRect(1);
+    EXPECT_TRUE(u.isValid() && n.isValid()) << "empty boxes";
+    EXPECT_TRUE(visorEnPantalla.contains(u)) << "the first character is drawn inside the viewer";
+    EXPECT_EQ(n.top(), u.top());
+    EXPECT_GT(n.left(), u.left());
+    EXPECT_EQ(lectura->offsetAtPoint(n.center()), 1);
+    EXPECT_EQ(lectura->offsetAtPoint(visorEnPantalla.topLeft() - QPoint(5, 5)), -1);
+    EXPECT_FALSE(lectura->characterRect(lectura->characterCount()).isValid());
+
+    // The first line ends where the viewer wraps it, and the last character lies lower down.
+    int inicio = 0;
+    int fin = 0;
+    const QString linea = lectura->textAtOffset(0, QAccessible::LineBoundary, &inicio, &fin);
+    EXPECT_EQ(inicio, 0);
+    EXPECT_GT(fin, 0);
+    EXPECT_LT(fin, parrafo.size());
+    EXPECT_TRUE(parrafo.startsWith(linea));
+    EXPECT_GT(lectura->characterRect(static_cast<int>(parrafo.size()) - 1).top(), u.bottom());
+
+    // No attributes, over the whole text, wherever it is asked.
+    EXPECT_TRUE(lectura->attributes(20, &inicio, &fin).isEmpty());
+    EXPECT_EQ(inicio, 0);
+    EXPECT_EQ(fin, lectura->characterCount());
+}

@@ -410,3 +410,45 @@ TEST(TBtnCool, CompartirLaTiraEntreBotones)
     EXPECT_EQ(CuadroVisible(segundo), 1);
     EXPECT_EQ(CuadroVisible(primero), 0);
 }
+
+// A screen lets a button take the focus: Enter and Space press it on their release, as a click,
+// other keys do nothing, and a dotted mark shows the focus.
+TEST_F(TBtnCoolPrueba, ConFocoEnterYEspacioLoPulsanYSeVeLaMarca)
+{
+    m_boton->resize(60, 40);
+    const QImage sinFoco = m_boton->grab().toImage();
+    m_boton->setFocusPolicy(Qt::TabFocus);
+    m_ventana.activateWindow();
+    m_boton->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_ventana));
+    ASSERT_TRUE(m_boton->hasFocus());
+    EXPECT_NE(m_boton->grab().toImage(), sinFoco) << "no focus mark";
+
+    QSignalSpy arriba(m_boton, &TBtnCool::MouseUp);
+    QSignalSpy clic(m_boton, &TBtnCool::Click);
+    const struct
+    {
+        Qt::Key tecla;
+        int clics;
+    } casos[] = {
+        {Qt::Key_Return, 1}, {Qt::Key_Space, 1}, {Qt::Key_Enter, 1}, {Qt::Key_A, 0}, {Qt::Key_Tab, 0}};
+    int esperados = 0;
+    for (const auto& caso : casos) {
+        QTest::keyPress(m_boton, caso.tecla);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clic.count(), esperados) << "pressed on the key's press: " << caso.tecla;
+        QTest::keyRelease(m_boton, caso.tecla);
+        esperados += caso.clics;
+        // The click is posted: it comes with the next turns of the event loop.
+        for (int vuelta = 0; vuelta < 100 && clic.count() < esperados; ++vuelta) {
+            QTest::qWait(10);
+        }
+        EXPECT_EQ(clic.count(), esperados) << caso.tecla;
+        m_boton->setFocus();
+    }
+    EXPECT_EQ(arriba.count(), esperados) << "the screens listen to MouseUp as to a click";
+    // A release without its press (the key went down on another control) presses nothing.
+    QTest::keyRelease(m_boton, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clic.count(), esperados);
+}

@@ -140,7 +140,8 @@ TEST_F(EntradaAccesible, CadaControlTieneNombreEnCadaEstado)
     EXPECT_EQ(SinNombre(arbol), QStringList());
     const Leido* ficha = Busca(arbol, QAccessible::EditableText, QStringLiteral("Ficha"));
     ASSERT_NE(ficha, nullptr);
-    EXPECT_EQ(ficha->descripcion, QStringLiteral("No. Ficha"));
+    // The box the candidate starts in tells the instructions beside it.
+    EXPECT_EQ(ficha->descripcion, QStringLiteral("Escribe tu ficha"));
     EXPECT_NE(Busca(arbol, QAccessible::Button, QStringLiteral("Buscar")), nullptr);
     EXPECT_NE(Busca(arbol, QAccessible::Button, QStringLiteral("Ayuda")), nullptr); // BOTON2
     EXPECT_NE(Busca(arbol, QAccessible::Button, QStringLiteral("Salir")), nullptr);

@@ -235,11 +235,13 @@ TEST_F(PantallaExamen, LaConfirmacionDeSalidaCuentaMarcadasYSinContestar)
         Letra('m');
         Letra('b');
         QString resumen;
+        QString resumenLeido;
         QString descripcion;
         QSize tamano;
         QTimer::singleShot(0, m_salir.get(), [&] {
             const auto* etiqueta = m_salir->findChild<QLabel*>(QStringLiteral("lblResumen"));
             resumen = etiqueta && etiqueta->isVisible() ? etiqueta->text() : QString();
+            resumenLeido = etiqueta && etiqueta->isVisible() ? etiqueta->accessibleName() : QString();
             descripcion = m_salir->accessibleDescription();
             tamano = m_salir->size();
             if (marcas) {
@@ -250,8 +252,9 @@ TEST_F(PantallaExamen, LaConfirmacionDeSalidaCuentaMarcadasYSinContestar)
         Tecla(Qt::Key_Escape);
         if (marcas) {
             EXPECT_EQ(resumen, QString::fromUtf8("Marcadas: 2 · Sin contestar: 10"));
-            EXPECT_EQ(descripcion, QString::fromUtf8("¿Seguro(a) de querer salir del examen?\nMarcadas: 2 · "
-                                                     "Sin contestar: 10"));
+            // A screen reader hears the counts once, from their label, with a pause for the dot.
+            EXPECT_EQ(resumenLeido, QStringLiteral("Marcadas: 2, Sin contestar: 10"));
+            EXPECT_EQ(descripcion, QString::fromUtf8("¿Seguro(a) de querer salir del examen?"));
             EXPECT_EQ(tamano, QSize(279, 114));
         } else {
             EXPECT_TRUE(resumen.isEmpty());

@@ -1,12 +1,14 @@
 #include "ui/screens/examen/AyudasDeLectura.h"
 
 #include "core/datafiles/Cp1252.h"
+#include "core/datafiles/DescripcionImagen.h"
 #include "core/datafiles/EncryptIt.h"
 #include "core/datafiles/ErrorTalvori.h"
 #include "core/datafiles/Mensajes.h"
 #include "core/datafiles/ResuelveArchivo.h"
 #include "core/exam/TReactivo.h"
 #include "core/startup/DatosDelPrograma.h"
+#include "platform/AvisosAlLector.h"
 #include "platform/CargaImagen.h"
 #include "platform/ImagenEscalada.h"
 #include "platform/Letras.h"
@@ -14,6 +16,7 @@
 #include "platform/TextoQt.h"
 #include "ui/controls/AjustesVisor.h"
 #include "ui/controls/BarraDePanel.h"
+#include "ui/controls/InstalaAccesibles.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/TNmalla.h"
 #include "ui/controls/VisorHtml.h"
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -127,6 +131,8 @@ void AyudasDeLectura::CreaBotonesDeColor(QWidget& panel)
 void AyudasDeLectura::Reinicia()
 {
     QuitaAviso();
+    m_descripcionImagen.clear();
+    m_imagenR->setAccessibleDescription({});
     m_btnTexto->setEnabled(false);
     m_btnImg->setEnabled(false);
     m_btnAudio->setEnabled(false);
@@ -252,7 +258,13 @@ bool AyudasDeLectura::AbreTextoEstimulo(int reactivo)
 void AyudasDeLectura::AbreMedio(int reactivo, int Numero)
 {
     const std::string nombre = m_reactivo.ArchMedio(reactivo);
-    switch (ClasificaMedio(nombre)) {
+    const TipoMedio tipo = ClasificaMedio(nombre);
+    if (tipo == TipoMedio::ImagenArchivo || tipo == TipoMedio::ImagenRecurso) {
+        m_descripcionImagen =
+            Cp1252AQString(LeeDescripcionImagen(m_datos.Configuracion.Carpetas.CarpetaDatos, nombre));
+        m_imagenR->setAccessibleDescription(m_descripcionImagen);
+    }
+    switch (tipo) {
     case TipoMedio::ImagenArchivo:
         AbreImagenArchivo(nombre);
         break;
@@ -345,12 +357,22 @@ void AyudasDeLectura::OcultaTexto()
     m_malla.show();
 }
 
+bool AyudasDeLectura::HayTexto() const
+{
+    return m_btnTexto->isEnabled();
+}
+
+// A screen reader follows the passage: shown, it goes there and reads it once (its review keys
+// then read it line by line); hidden, it goes back to the question.
 void AyudasDeLectura::AlternaTexto()
 {
     if (m_visorTexto->isHidden()) {
         MuestraTexto();
+        AnunciaFoco(*m_visorTexto);
+        AvisaDescripcionAlLector(*m_visorTexto, m_visorTexto->document()->toPlainText().simplified());
     } else {
         OcultaTexto();
+        emit TextoOculto();
     }
 }
 

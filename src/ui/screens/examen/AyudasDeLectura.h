@@ -62,6 +62,11 @@ public:
     DisposicionImagen AcomodaImagen();
     // The sound button tells a screen reader how many plays are left.
     void NombraBotonSonido();
+    // The shown picture's description for a screen reader (the data set's text beside the
+    // picture), or "" when the position has no picture or its picture has none.
+    const QString& DescripcionImagen() const { return m_descripcionImagen; }
+    // Whether the shown position has its reading text.
+    bool HayTexto() const;
     void QuitaAviso() { m_avisos.Quita(); }
 
     void MuestraTexto();
@@ -79,6 +84,8 @@ public:
 signals:
     // The picture was shown or hidden: the panel's layout follows it.
     void ImagenCambia();
+    // The candidate hid the reading text (T or its button).
+    void TextoOculto();
 
 private:
     void CreaBotones(QWidget& panel, const QImage& tira);
@@ -119,6 +126,7 @@ private:
     // Each hint is given once in a run.
     bool m_avisoTextoDado = false;
     bool m_avisoImagenDado = false;
+    QString m_descripcionImagen;
 };
 
 } // namespace talvori

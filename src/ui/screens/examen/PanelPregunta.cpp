@@ -1,6 +1,7 @@
 #include "ui/screens/examen/PanelPregunta.h"
 
 #include "core/exam/ReglasExamen.h"
+#include "platform/AvisosAlLector.h"
 #include "ui/controls/AjustesVisor.h"
 #include "ui/controls/InstalaAccesibles.h"
 #include "ui/controls/TBtnCool.h"
@@ -134,6 +135,27 @@ void PanelPregunta::NombraPosicion(int Numero)
         const QString texto = m_vOpc[k]->document()->toPlainText().simplified();
         m_nOpc[k]->setAccessibleName(texto.isEmpty() ? letra : letra + QStringLiteral(": ") + texto);
     }
+}
+
+// Qt tells a reader of a new description without its text, a reader already on the question
+// hears nothing of a focus that does not move, and it ignores a label's new name: the news goes
+// as a description with its text, the name first when the reader is already there. Coming from
+// an option, the focus brings the reader to the question and says its name.
+void PanelPregunta::PresentaAlLector(const QString& descripcionImagen, bool conTexto)
+{
+    QString texto = m_visor->document()->toPlainText().simplified();
+    if (!descripcionImagen.isEmpty()) {
+        texto += QStringLiteral(" Imagen: ") + descripcionImagen;
+    }
+    if (conTexto) {
+        texto += QStringLiteral(" Con texto de lectura: la tecla T lo oculta y lo muestra.");
+    }
+    if (TieneFocoAccesible(*m_visor)) {
+        texto = m_visor->accessibleName() + QStringLiteral(". ") + texto;
+    } else {
+        AnunciaFoco(*m_visor);
+    }
+    AvisaDescripcionAlLector(*m_visor, texto);
 }
 
 void PanelPregunta::AnunciaRespuesta(int opcion)

@@ -46,6 +46,10 @@ public:
     // Names the question and the option buttons of position Numero for a screen reader: each
     // button by its letter and text, as the candidate sees them side by side.
     void NombraPosicion(int Numero);
+    // A screen reader moves to the question just shown and says "Pregunta N" and its text once,
+    // then the picture's description when there is one, and whether a reading text goes with it;
+    // the keyboard stays with the window.
+    void PresentaAlLector(const QString& descripcionImagen, bool conTexto);
     // A screen reader hears the answer just given: it moves to the option, now checked.
     void AnunciaRespuesta(int opcion);
 
