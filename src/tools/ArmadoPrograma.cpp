@@ -132,7 +132,10 @@ std::vector<Hallazgo> ArmadoPrograma::Arma()
         if (m_hallazgos.empty()) {
             RevisaResultado(carpeta);
         }
-        if (m_hallazgos.empty()) {
+        // A warning (a picture without its description) does not stop the exam, so it does not
+        // stop the build either.
+        if (std::none_of(m_hallazgos.begin(), m_hallazgos.end(),
+                         [](const Hallazgo& h) { return !h.aviso; })) {
             Reemplaza(carpeta);
         }
     } catch (const ErrorTalvori& falla) {

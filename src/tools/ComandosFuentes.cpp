@@ -37,23 +37,31 @@ int ComandoArma(const std::vector<std::string>& argumentos, std::ostream& salida
     ArmadoPrograma armado(Carpeta(argumentos[0]), Carpeta(argumentos[1]),
                           std::set<std::string>(RecursosPrograma.begin(), RecursosPrograma.end()));
     const auto hallazgos = armado.Arma();
+    std::size_t problemas = 0;
     for (const auto& hallazgo : hallazgos) {
         salida << Cp1252AUtf8(hallazgo.archivo);
         if (hallazgo.linea > 0) {
             salida << ':' << hallazgo.linea;
         }
-        salida << ": " << Cp1252AUtf8(hallazgo.texto) << '\n';
+        salida << (hallazgo.aviso ? ": aviso: " : ": ") << Cp1252AUtf8(hallazgo.texto) << '\n';
+        problemas += hallazgo.aviso ? 0 : 1;
     }
-    if (hallazgos.empty()) {
+    const std::size_t avisos = hallazgos.size() - problemas;
+    if (problemas == 0) {
         salida << argumentos[1] << ": " << EnteroATexto(static_cast<long long>(armado.Archivos()))
-               << " archivos, sin problemas\n";
+               << " archivos, sin problemas";
+        if (avisos > 0) {
+            salida << " (" << EnteroATexto(static_cast<long long>(avisos))
+                   << (avisos == 1 ? " aviso)" : " avisos)");
+        }
+        salida << '\n';
     } else {
-        salida << EnteroATexto(static_cast<long long>(hallazgos.size()))
-               << (hallazgos.size() == 1 ? " problema encontrado" : " problemas encontrados") << "; "
+        salida << EnteroATexto(static_cast<long long>(problemas))
+               << (problemas == 1 ? " problema encontrado" : " problemas encontrados") << "; "
                << argumentos[1] << " quedó como estaba\n";
     }
     salida.flush();
-    return hallazgos.empty() ? 0 : 1;
+    return problemas == 0 ? 0 : 1;
 }
 
 int ComandoExtrae(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores)

@@ -247,7 +247,7 @@ TEST_F(ComandoAnalizaPrueba, LosInconclusosQuedanFueraSalvoQueSePidan)
                              "fuera del análisis (--con-inconclusos los incluye)\n"),
               std::string::npos)
         << r.errores;
-    EXPECT_NE(r.salida.find("1,1,LECTURA,4,"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("1,1,,LECTURA,4,"), std::string::npos) << r.salida;
 
     const auto con = Analiza(Citado(Programa().string()) + " --con-inconclusos");
     EXPECT_EQ(con.codigo, 0) << con.errores;
@@ -255,7 +255,7 @@ TEST_F(ComandoAnalizaPrueba, LosInconclusosQuedanFueraSalvoQueSePidan)
     EXPECT_NE(con.errores.find("8 exámenes analizados, 1 de estado desconocido, 1 inconcluso\n"),
               std::string::npos)
         << con.errores;
-    EXPECT_NE(con.salida.find("1,2,LECTURA,5,2,2,0,1,"), std::string::npos) << con.salida;
+    EXPECT_NE(con.salida.find("1,2,,LECTURA,5,2,2,0,1,"), std::string::npos) << con.salida;
 }
 
 // A damaged program folder is reported once; the report and the workbook of an earlier run stay.
@@ -298,9 +298,9 @@ TEST_F(ComandoAnalizaPrueba, LibroDeReactivosYResumen)
         "n:1|0\tn:3|0\ts:NÚMEROS\tn:4|0\tn:1|0\tn:3|0\tn:0|0\tn:0|0\tn:0.25|0.000\tn:0.522232968|0.000"
         "\tn:1|0\tn:3|0\tn:0|0\tn:0|0\tn:0|0\ts:no\n"
         "n:2|0\tn:1|0\ts:SECCIÓN \"B\"\tn:2|0\tn:2|0\tn:0|0\tn:0|0\tn:0|0\tn:1|0.000\t"
-        "\tn:2|0\tn:0|0\tn:0|0\tn:0|0\tn:0|0\ts:si\n"
+        "\tn:2|0\tn:0|0\tn:0|0\tn:0|0\tn:0|0\ts:no\n"
         "n:2|0\tn:2|0\ts:SECCIÓN \"B\"\tn:2|0\tn:1|0\tn:0|0\tn:0|0\tn:1|0\tn:0.5|0.000\t"
-        "\tn:1|0\tn:0|0\tn:0|0\tn:0|0\tn:0|0\ts:si\n"
+        "\tn:1|0\tn:0|0\tn:0|0\tn:0|0\tn:0|0\ts:no\n"
         "== Resumen freeze=A2 filtro=A1:H3\n"
         "s:Tipo\ts:Candidatos\ts:Media del puntaje\ts:Desviación del puntaje\ts:Media de la puntuación\t"
         "s:Desviación de la puntuación\ts:KR-20\ts:Error estándar de medida\n"
