@@ -100,10 +100,30 @@ QWidget* VentanaParaMensaje()
     return elegida;
 }
 
+namespace {
+
+QString& TituloGuardado()
+{
+    static QString titulo = QStringLiteral("Demo Oficial del TALVORI");
+    return titulo;
+}
+
+} // namespace
+
+void PonTituloDeMensajes(const QString& titulo)
+{
+    TituloGuardado() = titulo;
+}
+
+QString TituloDeMensajes()
+{
+    return TituloGuardado();
+}
+
 void MuestraCajaDeMensaje(TipoMensaje tipo, const std::string& texto)
 {
     QMessageBox caja(VentanaParaMensaje());
-    caja.setWindowTitle(QStringLiteral("Demo Oficial del TALVORI"));
+    caja.setWindowTitle(TituloDeMensajes());
     caja.setIcon(IconoDe(tipo));
     caja.setText(Cp1252AQString(texto));
     // Texts that come from data files are shown as they are, never read as HTML.

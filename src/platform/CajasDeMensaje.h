@@ -13,6 +13,11 @@ namespace talvori {
 // "Aceptar", over VentanaParaMensaje(). The text is Windows-1252.
 void MuestraCajaDeMensaje(TipoMensaje tipo, const std::string& texto);
 
+// The title of every message box from now on: the institution's own (TITULO) once the settings are
+// read; "Demo Oficial del TALVORI" until then.
+void PonTituloDeMensajes(const QString& titulo);
+QString TituloDeMensajes();
+
 // The window a message box belongs to: the active window; when the program is not the active
 // application, its open modal window, else its visible top-level window (a full-screen one first);
 // null when nothing of the program is on screen.

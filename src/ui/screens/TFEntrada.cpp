@@ -17,6 +17,7 @@
 #include "core/startup/RegistroNuevo.h"
 #include "core/startup/ReglasDeCaptura.h"
 #include "platform/AvisosAlLector.h"
+#include "platform/CajasDeMensaje.h"
 #include "platform/CargaRecurso.h"
 #include "platform/CarpetaEspecial.h"
 #include "platform/FondoConForma.h"
@@ -336,6 +337,7 @@ void TFEntrada::PonEtiquetas()
 {
     const TConfiguracion& c = m_datos.Configuracion;
     setWindowTitle(Texto(c.TituloVentanas));
+    PonTituloDeMensajes(windowTitle());
     Label1->setText(Texto(c.Anio));
     Label1->adjustSize();
     Label1->setVisible(!c.Anio.empty());

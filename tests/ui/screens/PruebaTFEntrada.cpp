@@ -5,6 +5,7 @@
 #include "core/exam/GeneradorReloj.h"
 #include "core/startup/ExamenDePrueba.h"
 #include "core/startup/RegistroNuevo.h"
+#include "platform/CajasDeMensaje.h"
 #include "platform/FondoConForma.h"
 #include "platform/TerminaPrograma.h"
 #include "platform/TextoQt.h"
@@ -624,3 +625,12 @@ TEST_F(EntradaPrueba, LasFilasDeLaListaDeCarrerasMiden16Pixeles)
 }
 
 } // namespace
+
+TEST_F(EntradaPrueba, TituloDeLaInstitucion_EnLaVentanaYEnSusMensajes)
+{
+    m_programa.Configura({{"INTERFACE/TITULO", "Instituto Norte"}});
+    Abre();
+    EXPECT_EQ(m_entrada->windowTitle(), QStringLiteral("Instituto Norte"));
+    EXPECT_EQ(TituloDeMensajes(), QStringLiteral("Instituto Norte"));
+    PonTituloDeMensajes(QStringLiteral("Demo Oficial del TALVORI"));
+}
