@@ -4,6 +4,7 @@
 #include "core/datafiles/ErrorTalvori.h"
 #include "tools/LecturaExamenes.h"
 #include "tools/LibroXlsx.h"
+#include "tools/TablaAnalisis.h"
 
 #include <ostream>
 
@@ -44,6 +45,40 @@ void HojaReactivos(LibroXlsx& libro, const std::vector<ResumenTipo>& tipos)
             }
             hoja.Texto(r.Revisar() ? "si" : "no");
         }
+    }
+}
+
+// The options table of --opciones: per item, version and option how it was chosen, and by whom.
+void HojaOpciones(LibroXlsx& libro, const std::vector<ResumenTipo>& tipos)
+{
+    LibroXlsx::Hoja& hoja = libro.AgregaHoja("Opciones",
+                                             {"Tipo", "Reactivo", "Versión", "Opción", "Clave", "Veces",
+                                              "Proporción", "27 % superior", "27 % inferior",
+                                              "Media de aciertos", "Correlación con el resto", "Marcas"},
+                                             {6, 9, 8, 9, 6, 8, 11, 10, 10, 10, 12, 30});
+    for (const ResumenTipo& tipo : tipos) {
+        PorFila(tipo, [&](const EstadisticaReactivo& r) {
+            for (std::size_t c = 0; c < r.Opciones.size(); ++c) {
+                const EstadisticaOpcion& o = r.Opciones[c];
+                hoja.NuevaFila();
+                hoja.Numero(tipo.Tipo);
+                hoja.Numero(r.Reactivo);
+                NumeroOVacio(hoja, r.Version == 0 ? std::nullopt : std::optional<double>(r.Version));
+                if (c == 0) {
+                    hoja.Texto("omitida");
+                } else {
+                    hoja.Numero(static_cast<double>(c));
+                }
+                hoja.Texto(c == 1 ? "si" : "no");
+                hoja.Numero(static_cast<double>(o.Veces));
+                hoja.Numero(o.Proporcion, 3);
+                hoja.Numero(o.Superior, 1);
+                hoja.Numero(o.Inferior, 1);
+                NumeroOVacio(hoja, o.MediaAciertos);
+                NumeroOVacio(hoja, o.Correlacion);
+                hoja.Texto(MarcasOpcion(o));
+            }
+        });
     }
 }
 
@@ -93,8 +128,7 @@ bool GrabaLibroAnalisis(const std::filesystem::path& destino, const std::vector<
     try {
         LibroXlsx libro;
         HojaReactivos(libro, tipos);
-        // The table of options by score group has its sheet here, after the items, when the
-        // analysis gives one.
+        HojaOpciones(libro, tipos);
         HojaResumen(libro, tipos);
         HojaExamenes(libro, seleccion, analizados);
         libro.Graba(destino);

@@ -71,32 +71,6 @@ void EscribeFila(std::ostream& salida, int tipo, const EstadisticaReactivo& r, b
            << CampoCsv(utf8 ? motivos : Utf8ACp1252(motivos)) << "\r\n";
 }
 
-// Each item's row for all versions, then its versions' rows.
-template <typename Accion> void PorFila(const ResumenTipo& tipo, Accion accion)
-{
-    std::size_t v = 0;
-    for (const EstadisticaReactivo& r : tipo.Reactivos) {
-        accion(r);
-        for (; v < tipo.PorVersion.size() && tipo.PorVersion[v].Reactivo <= r.Reactivo; ++v) {
-            if (tipo.PorVersion[v].Reactivo == r.Reactivo) {
-                accion(tipo.PorVersion[v]);
-            }
-        }
-    }
-}
-
-std::string MarcasOpcion(const EstadisticaOpcion& opcion)
-{
-    std::string texto;
-    if ((opcion.Marcas & MarcaDistractorAtractivo) != 0) {
-        texto = "atrae a los mejores";
-    }
-    if ((opcion.Marcas & MarcaPocoElegida) != 0) {
-        texto += (texto.empty() ? "" : "; ") + std::string("elegida por menos del 5 %");
-    }
-    return texto;
-}
-
 std::string Frecuencias(const DistribucionAciertos& d)
 {
     std::string texto;
@@ -132,6 +106,18 @@ void EscribeResumen(std::ostream& salida, const ResumenTipo& tipo, const std::st
 }
 
 } // namespace
+
+std::string MarcasOpcion(const EstadisticaOpcion& opcion)
+{
+    std::string texto;
+    if ((opcion.Marcas & MarcaDistractorAtractivo) != 0) {
+        texto = "atrae a los mejores";
+    }
+    if ((opcion.Marcas & MarcaPocoElegida) != 0) {
+        texto += (texto.empty() ? "" : "; ") + std::string("elegida por menos del 5 %");
+    }
+    return texto;
+}
 
 void EscribeTablaAnalisis(std::ostream& salida, const std::vector<ResumenTipo>& tipos, bool utf8)
 {

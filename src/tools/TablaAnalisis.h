@@ -2,6 +2,7 @@
 
 #include "core/analysis/ResumenTipo.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -32,6 +33,23 @@ void EscribeTablaAnalisis(std::ostream& salida, const std::vector<ResumenTipo>& 
 // The title line and one line per (exam type, item, version, option): the omitted answers and
 // bank options 1 (the key) to 5 (don't know).
 void EscribeTablaOpciones(std::ostream& salida, const std::vector<ResumenTipo>& tipos);
+
+// Each item's row for all versions, then its versions' rows, in the tables' order.
+template <typename Accion> void PorFila(const ResumenTipo& tipo, Accion accion)
+{
+    std::size_t v = 0;
+    for (const EstadisticaReactivo& r : tipo.Reactivos) {
+        accion(r);
+        for (; v < tipo.PorVersion.size() && tipo.PorVersion[v].Reactivo <= r.Reactivo; ++v) {
+            if (tipo.PorVersion[v].Reactivo == r.Reactivo) {
+                accion(tipo.PorVersion[v]);
+            }
+        }
+    }
+}
+
+// An option's flags in words ("atrae a los mejores; elegida por menos del 5 %"), UTF-8.
+std::string MarcasOpcion(const EstadisticaOpcion& opcion);
 
 // The title line and per exam type one line for the whole type (empty section) and one per
 // section: reliability, errors of measurement and the spread of right answers.

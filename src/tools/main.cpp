@@ -151,7 +151,8 @@ Opciones:
               aciertos, errores, no sé, omitidas y puntos, el estado, los minutos
               y el archivo) y la hoja "Respuestas" (por reactivo del banco la
               opción elegida: 1 es la correcta, 5 es "no sé", vacía si se omitió).
-              El de analiza tiene las hojas "Reactivos", "Resumen" y "Exámenes".
+              El de analiza tiene las hojas "Reactivos", "Opciones", "Resumen" y
+              "Exámenes".
   --con-inconclusos
               (analiza) incluye los exámenes que se dejaron sin terminar.
   --utf8      convierte de Windows-1252 a UTF-8 al leer y de UTF-8 a Windows-1252

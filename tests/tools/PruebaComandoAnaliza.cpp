@@ -8,11 +8,55 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <iterator>
+#include <sstream>
 
 using namespace talvori;
 using namespace talvori::pruebas;
 
 namespace {
+
+// The lines of a text, without their CR LF or LF.
+std::vector<std::string> Renglones(const std::string& texto)
+{
+    std::vector<std::string> renglones;
+    std::istringstream entrada(texto);
+    for (std::string renglon; std::getline(entrada, renglon);) {
+        if (!renglon.empty() && renglon.back() == '\r') {
+            renglon.pop_back();
+        }
+        renglones.push_back(renglon);
+    }
+    return renglones;
+}
+
+// A row of the workbook reader ("n:0.75|0.000", "s:si", "" tab-separated) in the options CSV's form:
+// numbers with the CSV's decimals for their column, texts as they are, all 12 columns.
+std::string ComoCsv(const std::string& fila)
+{
+    static const int Decimales[] = {0, 0, 0, 0, -1, 0, 3, 1, 1, 2, 3, -1};
+    std::string csv;
+    std::size_t columna = 0;
+    std::istringstream entrada(fila);
+    for (std::string celda; std::getline(entrada, celda, '\t'); ++columna) {
+        csv += columna == 0 ? "" : ",";
+        if (celda.rfind("n:", 0) == 0) {
+            const double valor = std::stod(celda.substr(2, celda.find('|') - 2));
+            const int decimales = columna < std::size(Decimales) ? std::max(Decimales[columna], 0) : 0;
+            std::ostringstream numero;
+            numero << std::fixed << std::setprecision(decimales) << valor;
+            csv += numero.str();
+        } else if (celda.rfind("s:", 0) == 0) {
+            csv += celda.substr(2);
+        }
+    }
+    // The reader leaves out empty cells at a row's end; the CSV keeps their commas.
+    for (; columna < std::size(Decimales); ++columna) {
+        csv += ",";
+    }
+    return csv;
+}
 
 const std::string Titulos =
     "tipo,reactivo,version,seccion,presentados,aciertos,errores,no_se,omitidas,facilidad,discriminacion,"
@@ -280,13 +324,28 @@ TEST_F(ComandoAnalizaPrueba, CarpetaDelProgramaRotaNoTocaElInformeAnterior)
 TEST_F(ComandoAnalizaPrueba, LibroDeReactivosYResumen)
 {
     const auto libro = m_carpeta / "reactivos.xlsx";
-    const auto r = Analiza(Citado(Programa().string()) + " --xlsx " + Citado(libro.string()));
+    const auto opciones = m_carpeta / "opciones.csv";
+    const auto r = Analiza(Citado(Programa().string()) + " --xlsx " + Citado(libro.string()) +
+                           " --opciones " + Citado(opciones.string()));
     ASSERT_EQ(r.codigo, 0) << r.errores;
     const auto leido = EjecutaComando(m_carpeta.ruta(), TALVORI_PYTHON3,
                                       Citado(TALVORI_LEE_LIBRO) + " " + Citado(libro.string()));
     ASSERT_EQ(leido.codigo, 0) << leido.errores;
+
+    // The options sheet holds the --opciones table's rows, figure by figure.
+    const auto inicio = leido.salida.find("== Opciones");
+    const auto fin = leido.salida.find("== Resumen");
+    ASSERT_TRUE(inicio != std::string::npos && fin != std::string::npos && inicio < fin) << leido.salida;
+    const std::string hojaOpciones = leido.salida.substr(inicio, fin - inicio);
+    const auto filas = Renglones(hojaOpciones);
+    const auto csv = Renglones(LeeTodo(opciones));
+    ASSERT_EQ(filas.size(), csv.size() + 1) << hojaOpciones; // plus the sheet's own heading line
+    for (std::size_t i = 1; i < csv.size(); ++i) {
+        EXPECT_EQ(ComoCsv(filas[i + 1]), csv[i]) << "renglón " << i;
+    }
+
     EXPECT_EQ(
-        leido.salida,
+        leido.salida.substr(0, inicio) + leido.salida.substr(fin),
         "== Reactivos freeze=A2 filtro=A1:P6\n"
         "s:Tipo\ts:Reactivo\ts:Sección\ts:Presentados\ts:Aciertos\ts:Errores\ts:No sé\ts:Omitidas\t"
         "s:Facilidad\ts:Discriminación\ts:Opción 1\ts:Opción 2\ts:Opción 3\ts:Opción 4\ts:Opción 5\t"
