@@ -30,19 +30,9 @@ std::string T(std::string_view utf8)
     return Utf8ACp1252(utf8);
 }
 
-std::string Minusculas(std::string texto)
-{
-    for (char& c : texto) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return texto;
-}
-
 std::string FormatoDePregunta(const std::string& fuente)
 {
-    const std::size_t punto = fuente.rfind('.');
-    const std::string extension =
-        punto == std::string::npos ? std::string() : Minusculas(fuente.substr(punto));
+    const std::string extension = ExtensionEnMinusculas(fuente);
     return extension == ".aiken" || extension == ".gift" || extension == ".csv" ? extension : std::string();
 }
 

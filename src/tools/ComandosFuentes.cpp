@@ -5,6 +5,7 @@
 #include "core/datafiles/Numeros.h"
 #include "core/datafiles/ResuelveArchivo.h"
 #include "tools/ArmadoPrograma.h"
+#include "tools/EscribeHallazgos.h"
 #include "tools/ExtraccionFuentes.h"
 #include "tools/RecursosPrograma.h"
 
@@ -37,24 +38,10 @@ int ComandoArma(const std::vector<std::string>& argumentos, std::ostream& salida
     ArmadoPrograma armado(Carpeta(argumentos[0]), Carpeta(argumentos[1]),
                           std::set<std::string>(RecursosPrograma.begin(), RecursosPrograma.end()));
     const auto hallazgos = armado.Arma();
-    std::size_t problemas = 0;
-    for (const auto& hallazgo : hallazgos) {
-        salida << Cp1252AUtf8(hallazgo.archivo);
-        if (hallazgo.linea > 0) {
-            salida << ':' << hallazgo.linea;
-        }
-        salida << (hallazgo.aviso ? ": aviso: " : ": ") << Cp1252AUtf8(hallazgo.texto) << '\n';
-        problemas += hallazgo.aviso ? 0 : 1;
-    }
-    const std::size_t avisos = hallazgos.size() - problemas;
+    const std::size_t problemas = EscribeHallazgos(salida, hallazgos);
     if (problemas == 0) {
         salida << argumentos[1] << ": " << EnteroATexto(static_cast<long long>(armado.Archivos()))
-               << " archivos, sin problemas";
-        if (avisos > 0) {
-            salida << " (" << EnteroATexto(static_cast<long long>(avisos))
-                   << (avisos == 1 ? " aviso)" : " avisos)");
-        }
-        salida << '\n';
+               << " archivos, sin problemas" << CuentaDeAvisos(hallazgos.size() - problemas) << '\n';
     } else {
         salida << EnteroATexto(static_cast<long long>(problemas))
                << (problemas == 1 ? " problema encontrado" : " problemas encontrados") << "; "

@@ -27,12 +27,6 @@ std::string Minusculas(std::string texto)
     return texto;
 }
 
-std::string Extension(const std::string& nombre)
-{
-    const std::size_t punto = nombre.rfind('.');
-    return punto == std::string::npos ? std::string() : Minusculas(nombre.substr(punto));
-}
-
 bool NombreSimple(const std::string& nombre)
 {
     return NombreDeDatosSeguro(nombre) && nombre.find_first_of("/\\") == std::string::npos && nombre != ".";
@@ -46,6 +40,12 @@ bool FuenteSegura(const std::string& fuente)
 
 } // namespace
 
+std::string ExtensionEnMinusculas(const std::string& nombre)
+{
+    const std::size_t punto = nombre.rfind('.');
+    return punto == std::string::npos ? std::string() : Minusculas(nombre.substr(punto));
+}
+
 std::optional<ClaseDestino> ClaseDeDestino(const std::string& destino)
 {
     if (Minusculas(destino) == "vardeks1.exf") {
@@ -56,11 +56,11 @@ std::optional<ClaseDestino> ClaseDeDestino(const std::string& destino)
     }
     const std::string nombre = Minusculas(NombreEnDatos(destino));
     // The two help texts and the pictures' descriptions ("IM3_JPG.txt") are read as plain text.
-    if (Extension(nombre) == ".txt") {
+    if (ExtensionEnMinusculas(nombre) == ".txt") {
         return ClaseDestino::Ayuda;
     }
     static const std::set<std::string> Medios = {".jpg", ".jpeg", ".bmp", ".wav", ".png"};
-    return Medios.contains(Extension(nombre)) ? ClaseDestino::Medio : ClaseDestino::Cifrado;
+    return Medios.contains(ExtensionEnMinusculas(nombre)) ? ClaseDestino::Medio : ClaseDestino::Cifrado;
 }
 
 std::string NombreEnDatos(const std::string& destino)

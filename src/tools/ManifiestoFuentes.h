@@ -37,6 +37,9 @@ inline constexpr const char* TitulosManifiesto = "fuente,destino";
 // no file the program reads from its folder.
 std::optional<ClaseDestino> ClaseDeDestino(const std::string& destino);
 
+// A name's extension with its dot, in small letters (".aiken", ".txt"); "" when it has none.
+std::string ExtensionEnMinusculas(const std::string& nombre);
+
 // The name a file of Datos/ has inside its folder: the destination without "Datos/".
 std::string NombreEnDatos(const std::string& destino);
 
