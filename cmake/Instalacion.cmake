@@ -111,6 +111,13 @@ install(FILES ${talvori_cambios} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/copyright REA
 # How the demo's sources are written, for an office that starts from `talvori-datos extrae`.
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/demo/README.md DESTINATION ${talvori_carpeta_doc} RENAME README-demo.md)
 
+# The pictures' descriptions beside the pictures are Windows-1252 text, as every data file the
+# program reads: that encoding is the data format, not an oversight.
+set(talvori_lintian ${CMAKE_CURRENT_BINARY_DIR}/lintian-overrides)
+file(WRITE ${talvori_lintian}
+    "${talvori_paquete}: national-encoding [usr/${talvori_carpeta_programa}/Datos/*.txt]\n")
+install(FILES ${talvori_lintian} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${talvori_paquete})
+
 # The manual page of each command that this build makes, gzipped as above.
 foreach(comando talvori-demo talvori-datos)
     if(TARGET ${comando})
