@@ -135,16 +135,25 @@ std::vector<Hallazgo> ArmadoPrograma::Arma()
     return m_hallazgos;
 }
 
-bool ArmadoPrograma::LineasUtf8(const EntradaManifiesto& entrada, Lineas& lineas)
+std::optional<std::string> ArmadoPrograma::LeeFuente(const EntradaManifiesto& entrada)
 {
-    std::string texto;
     try {
-        texto = LeeArchivoCompleto(RutaFuente(entrada.fuente));
+        return LeeArchivoCompleto(RutaFuente(entrada.fuente));
     } catch (const ErrorTalvori&) {
         m_hallazgos.push_back(
             {ArchivoManifiesto, entrada.linea, T("no se encuentra la fuente «") + entrada.fuente + T("»")});
-        return false;
+        return std::nullopt;
     }
+}
+
+bool ArmadoPrograma::LineasUtf8(const EntradaManifiesto& entrada, Lineas& lineas)
+{
+    const auto texto = LeeFuente(entrada);
+    return texto && LineasUtf8(entrada, *texto, lineas);
+}
+
+bool ArmadoPrograma::LineasUtf8(const EntradaManifiesto& entrada, const std::string& texto, Lineas& lineas)
+{
     lineas = SeparaLineasDesencriptadas(SinMarcaDeOrden(texto));
     bool bien = true;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
@@ -241,13 +250,14 @@ void ArmadoPrograma::ArmaCifrado(const EntradaManifiesto& entrada, const std::fi
 void ArmadoPrograma::ArmaAyuda(const EntradaManifiesto& entrada, const std::filesystem::path& ruta)
 {
     // The help is plain text: its line ends are kept as written, only the characters change.
+    const auto texto = LeeFuente(entrada);
     Lineas lineas;
-    if (!LineasUtf8(entrada, lineas)) {
+    if (!texto || !LineasUtf8(entrada, *texto, lineas)) {
         return;
     }
-    const std::string texto = LeeArchivoCompleto(RutaFuente(entrada.fuente));
-    const std::string_view sinMarca =
-        texto.starts_with(MarcaDeOrdenUtf8) ? std::string_view(texto).substr(MarcaDeOrdenUtf8.size()) : texto;
+    const std::string_view sinMarca = texto->starts_with(MarcaDeOrdenUtf8)
+                                          ? std::string_view(*texto).substr(MarcaDeOrdenUtf8.size())
+                                          : *texto;
     GrabaArchivoAtomico(ruta, Utf8ACp1252(sinMarca));
     m_origenes[MayusculasCp1252(entrada.destino)] = {entrada.fuente, {}};
 }
@@ -255,17 +265,13 @@ void ArmadoPrograma::ArmaAyuda(const EntradaManifiesto& entrada, const std::file
 void ArmadoPrograma::ArmaBanco(const EntradaManifiesto& entrada, const std::filesystem::path& ruta,
                                const std::string& formato)
 {
-    std::string texto;
-    try {
-        texto = LeeArchivoCompleto(RutaFuente(entrada.fuente));
-    } catch (const ErrorTalvori&) {
-        m_hallazgos.push_back(
-            {ArchivoManifiesto, entrada.linea, T("no se encuentra la fuente «") + entrada.fuente + T("»")});
+    const auto texto = LeeFuente(entrada);
+    if (!texto) {
         return;
     }
-    const LecturaReactivos lectura = formato == ".aiken"  ? LeeAiken(texto)
-                                     : formato == ".gift" ? LeeGift(texto)
-                                                          : LeeCsvReactivos(texto);
+    const LecturaReactivos lectura = formato == ".aiken"  ? LeeAiken(*texto)
+                                     : formato == ".gift" ? LeeGift(*texto)
+                                                          : LeeCsvReactivos(*texto);
     for (const auto& falla : lectura.fallas) {
         Agrega(entrada.fuente, falla.linea, falla.texto);
     }

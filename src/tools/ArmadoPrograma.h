@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,7 +47,10 @@ private:
     void ArmaBanco(const EntradaManifiesto& entrada, const std::filesystem::path& ruta,
                    const std::string& formato);
     void ArmaAyuda(const EntradaManifiesto& entrada, const std::filesystem::path& ruta);
+    // The source's whole text, or nothing after naming it as missing.
+    std::optional<std::string> LeeFuente(const EntradaManifiesto& entrada);
     bool LineasUtf8(const EntradaManifiesto& entrada, Lineas& lineas);
+    bool LineasUtf8(const EntradaManifiesto& entrada, const std::string& texto, Lineas& lineas);
     bool EstimuloConocido(const std::string& nombre) const;
     void RevisaResultado(const std::filesystem::path& carpeta);
     void Reemplaza(const std::filesystem::path& carpeta);
