@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace talvori;
@@ -115,6 +116,9 @@ private:
 void AnalizaDiaDeExamen(benchmark::State& estado)
 {
     const DiaDeExamen dia(static_cast<int>(estado.range(0)));
+    // The exam files just written go to disk now: otherwise the first fsync of the command's own
+    // output would wait for them, and the set-up's writing would be timed as the analysis.
+    ::sync();
     std::vector<std::string> argumentos = {dia.Programa().string()};
     for (const auto& examen : dia.Examenes()) {
         argumentos.push_back(examen.string());
