@@ -79,10 +79,10 @@ EstadoExamen EstadoDe(const TPermuta& hoja, const std::filesystem::path& ruta)
     return conResultado ? EstadoExamen::Terminado : EstadoExamen::Desconocido;
 }
 
-// Reads one file as the commands will; raises an ErrorTalvori with the reason.
-Lectura LeeUno(const std::string& ruta, const TConfiguracion& configuracion)
+// Reads one file into `hoja` as the commands will; raises an ErrorTalvori with the reason.
+Lectura LeeUno(const std::string& ruta, const TConfiguracion& configuracion, TPermuta& hoja)
 {
-    const TPermuta hoja = LeeHojaExamen(ruta, configuracion);
+    hoja = LeeHojaExamen(ruta, configuracion);
     TipoExamenDe(hoja);
     Lectura lectura;
     lectura.examen.ruta = ruta;
@@ -173,9 +173,10 @@ bool TablasLegibles(const TConfiguracion& configuracion, std::ostream& errores)
 }
 
 CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::string& verbo,
-                                  std::ostream& errores)
+                                  std::ostream& errores, const AlLeerExamen& alLeer)
 {
     CatalogoExamenes catalogo;
+    TPermuta hoja;
     std::vector<Lectura> leidas;
     std::vector<Ilegible> ilegibles;
     std::set<std::filesystem::path> nombrados;
@@ -191,7 +192,7 @@ CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::str
         }
         Lectura leida;
         try {
-            leida = LeeUno(ruta, lectura.configuracion);
+            leida = LeeUno(ruta, lectura.configuracion, hoja);
         } catch (const ErrorTalvori& falla) {
             ilegibles.push_back(
                 {ruta, Cp1252AUtf8(falla.what()), CifradoConOtraClave(ruta, lectura.configuracion.Clave())});
@@ -199,6 +200,9 @@ CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::str
         }
         const auto [hallada, nueva] = porFicha.emplace(leida.examen.ficha, leidas.size());
         if (nueva || leida.examen.ficha.empty()) {
+            if (alLeer) {
+                alLeer(leida.examen, hoja);
+            }
             leidas.push_back(std::move(leida));
             continue;
         }
@@ -211,6 +215,7 @@ CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::str
                 << " (más minutos o, con los mismos, grabado después)\n";
         if (cambia) {
             guardada = std::move(leida);
+            ++catalogo.reemplazados;
         }
         ++catalogo.duplicados;
     }

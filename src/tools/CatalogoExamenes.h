@@ -2,6 +2,7 @@
 
 #include "tools/LecturaExamenes.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -35,7 +36,14 @@ struct CatalogoExamenes
     std::vector<ExamenCatalogado> usados; // in the order the files were given
     long long duplicados = 0;             // files left out: a second copy of a ficha or a name given twice
     long long ilegibles = 0;              // files that cannot be read
+    // Files kept at first that a later copy of their ficha replaced.
+    long long reemplazados = 0;
 };
+
+// What a command does with each file the moment it is read, while the file is the one kept for
+// its candidate: a later copy of the same ficha may still replace it (CatalogoExamenes::reemplazados
+// then counts it). This lets a command use every sheet as it is read, instead of reading it again.
+using AlLeerExamen = std::function<void(const ExamenCatalogado&, const TPermuta&)>;
 
 // Reads every exam file of the run and keeps one per candidate: a file named twice once, and for a
 // ficha found in several files the one with the most minutes, then the one saved last. Each file
@@ -43,7 +51,7 @@ struct CatalogoExamenes
 // ("no se puede <verbo> ARCHIVO: ..."), except that when most files fail for looking scrambled
 // with another key, one line says so instead of one per file.
 CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::string& verbo,
-                                  std::ostream& errores);
+                                  std::ostream& errores, const AlLeerExamen& alLeer = {});
 
 // The exam type of a sheet as a number; raises an ErrorTalvori naming the field and its line when it
 // is not one.

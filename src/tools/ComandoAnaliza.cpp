@@ -91,6 +91,54 @@ private:
     std::map<std::string, NormasPorTipo> m_normas; // by the exam type as the exam file writes it
 };
 
+// The analysis of the exams counted so far. The message of each exam that cannot be analysed is
+// kept apart, so that it follows the messages of the reading as if counting came after it.
+class ConteoDeExamenes final
+{
+public:
+    explicit ConteoDeExamenes(TablasDeCalificacion& tablas) : m_tablas(tablas) {}
+
+    void Cuenta(const std::string& examen, const TPermuta& hoja)
+    {
+        try {
+            const NormasExamen& normas = m_tablas.Normas(hoja.TipoExamen());
+            // The norms were found, so the exam type is a line number of the type table.
+            m_analisis.Agrega(EnteroObligatorio(hoja.TipoExamen()), normas, hoja);
+            ++m_analizados;
+        } catch (const ErrorTalvori& error) {
+            Falla(examen, error);
+        }
+    }
+
+    void Falla(const std::string& examen, const ErrorTalvori& error)
+    {
+        m_mensajes << "talvori-datos: no se puede analizar " << ParaMostrar(examen) << ": "
+                   << Cp1252AUtf8(error.what()) << '\n';
+        ++m_fallidos;
+    }
+
+    // Forgets every exam counted.
+    void Reinicia()
+    {
+        m_analisis = AnalisisReactivos();
+        m_mensajes.str({});
+        m_analizados = 0;
+        m_fallidos = 0;
+    }
+
+    const AnalisisReactivos& Analisis() const { return m_analisis; }
+    std::string Mensajes() const { return m_mensajes.str(); }
+    long long Analizados() const { return m_analizados; }
+    long long Fallidos() const { return m_fallidos; }
+
+private:
+    TablasDeCalificacion& m_tablas;
+    AnalisisReactivos m_analisis;
+    std::ostringstream m_mensajes;
+    long long m_analizados = 0;
+    long long m_fallidos = 0;
+};
+
 // The files of --opciones and --resumen, taken out of the arguments; false when one lacks its
 // file or comes twice.
 struct ArchivosExtra
@@ -158,33 +206,37 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
     if (!lectura || !TablasLegibles(lectura->configuracion, errores)) {
         return SalidaError;
     }
-    const SeleccionAnalisis seleccion =
-        SeleccionaParaAnalisis(CatalogaExamenes(*lectura, "analizar", errores), conInconclusos);
-
+    // Each sheet is counted as it is read, so that every file is read once. Only when a later copy
+    // of a candidate's exam replaces one already counted is the final selection counted again.
     TablasDeCalificacion tablas(lectura->configuracion);
-    AnalisisReactivos analisis;
-    DatosInforme datos{lectura->configuracion.Institucion, FechaDeHoy(), 0, seleccion.noLeidos};
-    // One exam file at a time: only the counts of the analysis outlive it.
-    for (const auto& examen : seleccion.examenes) {
-        try {
-            const TPermuta hoja = LeeHojaExamen(examen, lectura->configuracion);
-            const NormasExamen& normas = tablas.Normas(hoja.TipoExamen());
-            // The norms were found, so the exam type is a line number of the type table.
-            analisis.Agrega(EnteroObligatorio(hoja.TipoExamen()), normas, hoja);
-            ++datos.Analizados;
-        } catch (const ErrorTalvori& error) {
-            errores << "talvori-datos: no se puede analizar " << ParaMostrar(examen) << ": "
-                    << Cp1252AUtf8(error.what()) << '\n';
-            ++datos.NoLeidos;
+    ConteoDeExamenes conteo(tablas);
+    const CatalogoExamenes catalogo = CatalogaExamenes(
+        *lectura, "analizar", errores, [&](const ExamenCatalogado& examen, const TPermuta& hoja) {
+            if (EntraEnAnalisis(examen.estado, conInconclusos)) {
+                conteo.Cuenta(examen.ruta, hoja);
+            }
+        });
+    const SeleccionAnalisis seleccion = SeleccionaParaAnalisis(catalogo, conInconclusos);
+    if (catalogo.reemplazados > 0) {
+        conteo.Reinicia();
+        for (const auto& examen : seleccion.examenes) {
+            try {
+                conteo.Cuenta(examen, LeeHojaExamen(examen, lectura->configuracion));
+            } catch (const ErrorTalvori& error) {
+                conteo.Falla(examen, error);
+            }
         }
     }
+    errores << conteo.Mensajes();
+    DatosInforme datos{lectura->configuracion.Institucion, FechaDeHoy(), conteo.Analizados(),
+                       seleccion.noLeidos + conteo.Fallidos()};
 
     if (datos.Analizados == 0 && datos.NoLeidos > 0) {
         // Not one file could be read: a report of nothing would only replace a good one.
         errores << "talvori-datos: ningún examen se pudo analizar; no se escribió nada\n";
         return SalidaError;
     }
-    std::vector<ResumenTipo> tipos = analisis.Resultados();
+    std::vector<ResumenTipo> tipos = conteo.Analisis().Resultados();
     for (ResumenTipo& tipo : tipos) {
         tipo.Nombre = tablas.Nombre(tipo.Tipo);
     }

@@ -17,7 +17,7 @@ SeleccionAnalisis SeleccionaParaAnalisis(const CatalogoExamenes& catalogo, bool 
     seleccion.duplicados = catalogo.duplicados;
     seleccion.noLeidos = catalogo.ilegibles;
     for (const ExamenCatalogado& examen : catalogo.usados) {
-        if (examen.estado == EstadoExamen::Inconcluso && !conInconclusos) {
+        if (!EntraEnAnalisis(examen.estado, conInconclusos)) {
             ++seleccion.inconclusosFuera;
             continue;
         }
@@ -26,6 +26,11 @@ SeleccionAnalisis SeleccionaParaAnalisis(const CatalogoExamenes& catalogo, bool 
         seleccion.examenes.push_back(examen.ruta);
     }
     return seleccion;
+}
+
+bool EntraEnAnalisis(EstadoExamen estado, bool conInconclusos)
+{
+    return estado != EstadoExamen::Inconcluso || conInconclusos;
 }
 
 std::string LineaSeleccion(const SeleccionAnalisis& seleccion, long long analizados)

@@ -22,6 +22,9 @@ struct SeleccionAnalisis
 
 SeleccionAnalisis SeleccionaParaAnalisis(const CatalogoExamenes& catalogo, bool conInconclusos);
 
+// Whether an exam in that state is analysed.
+bool EntraEnAnalisis(EstadoExamen estado, bool conInconclusos);
+
 // "talvori-datos: 30 exámenes analizados, 2 de estado desconocido; 1 inconcluso fuera del análisis
 // (--con-inconclusos lo incluye); 2 duplicados sin contar; 1 no se pudo leer" (UTF-8, no line end).
 std::string LineaSeleccion(const SeleccionAnalisis& seleccion, long long analizados);

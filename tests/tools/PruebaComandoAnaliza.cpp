@@ -302,6 +302,37 @@ TEST_F(ComandoAnalizaPrueba, LosInconclusosQuedanFueraSalvoQueSePidan)
     EXPECT_NE(con.salida.find("1,2,,LECTURA,5,2,2,0,1,"), std::string::npos) << con.salida;
 }
 
+// Sheets are counted as they are read; a later copy of a candidate's exam that replaces the one
+// counted (more minutes) leaves the figures of a day where only that copy was collected.
+TEST_F(ComandoAnalizaPrueba, CopiaPosteriorReemplazaALaYaContada)
+{
+    TPermuta copia = HojaEnOrden(3);
+    copia.setClave(ClavePrueba);
+    for (int p = 1; p <= 3; ++p) {
+        copia.AsignaRespuesta(p, 2);
+    }
+    copia.MarcaTerminado();
+    ASSERT_TRUE(copia.GrabaExamen(m_resultados / "z1.dat", "a1", "1", "20", ""));
+    Examen("c1.dat", "3", {1, 1});
+    const auto r = Analiza(Citado(Programa().string()));
+    EXPECT_EQ(r.codigo, 1);
+    // The exam that cannot be analysed is named after the copies, as reading names them.
+    const auto copias = r.errores.find("la ficha a1 está también en " + (m_resultados / "a1.dat").string());
+    const auto ilegible = r.errores.find("no se puede analizar " + (m_resultados / "c1.dat").string());
+    EXPECT_NE(copias, std::string::npos) << r.errores;
+    EXPECT_NE(ilegible, std::string::npos) << r.errores;
+    EXPECT_LT(copias, ilegible) << r.errores;
+
+    std::filesystem::remove(m_resultados / "z1.dat");
+    std::filesystem::remove(m_resultados / "c1.dat");
+    std::filesystem::rename(m_resultados / "a1.dat", m_carpeta / "a1.dat");
+    ASSERT_TRUE(copia.GrabaExamen(m_resultados / "a1.dat", "a1", "1", "20", ""));
+    const auto sola = Analiza(Citado(Programa().string()));
+    EXPECT_EQ(sola.codigo, 0) << sola.errores;
+    EXPECT_EQ(r.salida, sola.salida);
+    EXPECT_NE(r.salida.find("1,1,,LECTURA,4,2,2,"), std::string::npos) << r.salida;
+}
+
 // A damaged program folder is reported once; the report and the workbook of an earlier run stay.
 TEST_F(ComandoAnalizaPrueba, CarpetaDelProgramaRotaNoTocaElInformeAnterior)
 {

@@ -2,6 +2,9 @@
 
 #include "core/datafiles/ArchivoAtomico.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace talvori {
 
 std::string Desencripta(std::string_view almacenado, std::uint16_t clave)
@@ -28,18 +31,29 @@ std::string Encripta(std::string_view plano, std::uint16_t clave)
 
 Lineas SeparaLineasDesencriptadas(std::string_view plano)
 {
+    // Each line is copied once, whole, into a list sized beforehand: files are read at every
+    // lookup, and an exam file has thousands of short lines.
     Lineas lineas;
-    std::string actual;
-    for (const char c : plano) {
-        if (c == '\n') {
-            lineas.push_back(std::move(actual));
-            actual.clear();
-        } else if (c != '\r') {
-            actual += c;
+    lineas.reserve(static_cast<std::size_t>(std::count(plano.begin(), plano.end(), '\n')) + 1);
+    const auto agrega = [&lineas](std::string_view tramo) {
+        if (tramo.find('\r') == std::string_view::npos) {
+            lineas.emplace_back(tramo);
+            return;
         }
-    }
-    if (!actual.empty()) {
-        lineas.push_back(std::move(actual));
+        std::string& linea = lineas.emplace_back();
+        std::copy_if(tramo.begin(), tramo.end(), std::back_inserter(linea), [](char c) { return c != '\r'; });
+    };
+    while (!plano.empty()) {
+        const std::size_t fin = plano.find('\n');
+        if (fin == std::string_view::npos) {
+            agrega(plano);
+            if (lineas.back().empty()) {
+                lineas.pop_back();
+            }
+            break;
+        }
+        agrega(plano.substr(0, fin));
+        plano.remove_prefix(fin + 1);
     }
     return lineas;
 }

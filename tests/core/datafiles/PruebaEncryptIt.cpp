@@ -79,6 +79,10 @@ TEST(EncryptIt, SeparaLineasSoloEnSaltoYDescartaRetornos)
     EXPECT_EQ(SeparaLineasDesencriptadas("a\rb\nc"), (Lineas{"ab", "c"}));
     EXPECT_EQ(SeparaLineasDesencriptadas("\n\n"), (Lineas{"", ""}));
     EXPECT_EQ(SeparaLineasDesencriptadas(""), Lineas{});
+    // A last piece without LF counts only if something is left once its CRs are dropped.
+    EXPECT_EQ(SeparaLineasDesencriptadas("x\n\r"), Lineas{"x"});
+    EXPECT_EQ(SeparaLineasDesencriptadas("a\r\r\nb\r"), (Lineas{"a", "b"}));
+    EXPECT_EQ(SeparaLineasDesencriptadas("\r\n\r"), Lineas{""});
 }
 
 TEST(EncryptIt, ClaveEquivocadaNoEsError)
