@@ -33,6 +33,41 @@ struct Lectura
     std::filesystem::file_time_type grabado;
 };
 
+// Paths in the form std::filesystem::weakly_canonical gives them, each folder resolved once: a day
+// brings thousands of files from one folder, and resolving a path walks every part of it.
+class RutasCanonicas final
+{
+public:
+    // The canonical form of `ruta`, or `ruta` itself when it cannot be resolved.
+    std::filesystem::path De(const std::string& ruta)
+    {
+        const std::filesystem::path camino(ruta);
+        const std::filesystem::path nombre = camino.filename();
+        std::error_code error;
+        if (nombre.empty() || nombre == "." || nombre == ".." || std::filesystem::is_symlink(camino, error)) {
+            auto completa = Completa(camino);
+            return completa.empty() ? camino : completa;
+        }
+        const std::filesystem::path carpeta = camino.has_parent_path() ? camino.parent_path() : ".";
+        auto [hallada, nueva] = m_carpetas.try_emplace(carpeta);
+        if (nueva) {
+            hallada->second = Completa(carpeta);
+        }
+        return hallada->second.empty() ? camino : hallada->second / nombre;
+    }
+
+private:
+    // Empty for a folder that cannot be resolved.
+    static std::filesystem::path Completa(const std::filesystem::path& camino)
+    {
+        std::error_code error;
+        auto canonica = std::filesystem::weakly_canonical(camino, error);
+        return error ? std::filesystem::path() : canonica;
+    }
+
+    std::map<std::filesystem::path, std::filesystem::path> m_carpetas;
+};
+
 // A file of plain text lines: nothing scrambled it.
 bool TextoPlano(const std::filesystem::path& ruta)
 {
@@ -180,11 +215,10 @@ CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::str
     std::vector<Lectura> leidas;
     std::vector<Ilegible> ilegibles;
     std::set<std::filesystem::path> nombrados;
+    RutasCanonicas canonicas;
     std::map<std::string, std::size_t> porFicha; // index in leidas
     for (const std::string& ruta : lectura.examenes) {
-        std::error_code error;
-        auto canonica = std::filesystem::weakly_canonical(ruta, error);
-        if (!nombrados.insert(error ? std::filesystem::path(ruta) : canonica).second) {
+        if (!nombrados.insert(canonicas.De(ruta)).second) {
             errores << "talvori-datos: " << ParaMostrar(ruta)
                     << " se nombró más de una vez; se usa una vez\n";
             ++catalogo.duplicados;
