@@ -1,6 +1,7 @@
 #include "core/analysis/RaschCondicional.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -32,15 +33,15 @@ Polinomio Simetricas(const std::vector<long double>& e)
     return g;
 }
 
-// The symmetric functions with the item of parameter e taken out of g. Dividing out a factor is
-// stable upwards while e h[r-1] stays below h[r] and downwards from there on, so each part is
-// computed in its own direction.
-Polinomio Quita(const Polinomio& g, long double e)
+// The symmetric functions with the item of parameter e taken out of g, into h. Dividing out a
+// factor is stable upwards while e h[r-1] stays below h[r] and downwards from there on, so each
+// part is computed in its own direction.
+void Quita(const Polinomio& g, long double e, Polinomio& h)
 {
     const std::size_t m = g.size() - 1;
-    Polinomio h(m, 0);
+    h.assign(m, 0);
     if (m == 0) {
-        return h;
+        return;
     }
     h[0] = g[0];
     std::size_t corte = m;
@@ -52,35 +53,45 @@ Polinomio Quita(const Polinomio& g, long double e)
         h[r] = g[r] - e * h[r - 1];
     }
     if (corte < m) {
-        h[m - 1] = g[m] / e;
+        const long double inversa = 1 / e;
+        h[m - 1] = g[m] * inversa;
         for (std::size_t r = m - 1; r > corte; --r) {
-            h[r - 1] = (g[r] - h[r]) / e;
+            h[r - 1] = (g[r] - h[r]) * inversa;
         }
     }
     for (long double& valor : h) {
         valor = std::max(valor, 0.0L);
     }
-    return h;
+}
+
+// The dot product of two runs of n values, summed in four parts so that the additions overlap.
+double Producto(const double* a, const double* b, std::size_t n)
+{
+    std::array<double, 4> partes{};
+    std::size_t t = 0;
+    for (; t + 4 <= n; t += 4) {
+        for (std::size_t u = 0; u < 4; ++u) {
+            partes[u] += a[t + u] * b[t + u];
+        }
+    }
+    for (; t < n; ++t) {
+        partes[0] += a[t] * b[t];
+    }
+    return (partes[0] + partes[1]) + (partes[2] + partes[3]);
 }
 
 // Cholesky factor of a symmetric positive definite matrix (row-major, n x n); false if it is not.
 bool Cholesky(std::vector<double>& a, std::size_t n)
 {
     for (std::size_t j = 0; j < n; ++j) {
-        double d = a[j * n + j];
-        for (std::size_t k = 0; k < j; ++k) {
-            d -= a[j * n + k] * a[j * n + k];
-        }
+        const double* filaJ = &a[j * n];
+        const double d = a[j * n + j] - Producto(filaJ, filaJ, j);
         if (!(d > 0)) {
             return false;
         }
         a[j * n + j] = std::sqrt(d);
         for (std::size_t i = j + 1; i < n; ++i) {
-            double s = a[i * n + j];
-            for (std::size_t k = 0; k < j; ++k) {
-                s -= a[i * n + k] * a[j * n + k];
-            }
-            a[i * n + j] = s / a[j * n + j];
+            a[i * n + j] = (a[i * n + j] - Producto(&a[i * n], filaJ, j)) / a[j * n + j];
         }
     }
     return true;
@@ -120,54 +131,71 @@ Paso Evalua(const std::vector<long double>& beta, const RaschCondicional::Datos&
         e[i] = std::exp(-beta[i]);
     }
     const Polinomio g = Simetricas(e);
+    // Each score's function divides k probabilities: its inverse makes them products.
+    Polinomio inversaG(k + 1);
+    for (std::size_t r = 0; r <= k; ++r) {
+        inversaG[r] = 1 / g[r];
+    }
     std::vector<Polinomio> sinI(completa ? k : 0);
-    // p[i * (k + 1) + r]: P(item i right | raw score r).
-    std::vector<long double> p(k * (k + 1), 0);
+    // p[i * (k + 1) + r]: P(item i right | raw score r); w the same times the candidates at r.
+    const std::size_t ancho = k + 1;
+    std::vector<double> p(completa ? k * ancho : 0, 0);
+    std::vector<double> w(p.size(), 0);
     Paso paso{std::vector<long double>(k, 0), std::vector<long double>(k, 0),
               std::vector<double>(completa ? k * k : 0, 0)};
+    Polinomio sinEl;
     for (std::size_t i = 0; i < k; ++i) {
-        Polinomio sinEl = Quita(g, e[i]);
+        Quita(g, e[i], sinEl);
+        long double gradiente = 0;
+        long double diagonal = 0;
         for (std::size_t r = 1; r <= k; ++r) {
-            p[i * (k + 1) + r] = e[i] * sinEl[r - 1] / g[r];
+            const long double pr = e[i] * sinEl[r - 1] * inversaG[r];
             const auto n = static_cast<long double>(datos.CandidatosPorPuntaje[r]);
-            paso.Gradiente[i] += n * p[i * (k + 1) + r];
-            paso.Diagonal[i] += n * p[i * (k + 1) + r] * (1 - p[i * (k + 1) + r]);
+            gradiente += n * pr;
+            diagonal += n * pr * (1 - pr);
+            if (completa) {
+                p[i * ancho + r] = static_cast<double>(pr);
+                w[i * ancho + r] = static_cast<double>(n * pr);
+            }
         }
-        paso.Gradiente[i] -= static_cast<long double>(datos.AciertosReactivo[i]);
+        paso.Gradiente[i] = gradiente - static_cast<long double>(datos.AciertosReactivo[i]);
+        paso.Diagonal[i] = diagonal;
         if (completa) {
-            paso.Informacion[i * k + i] = static_cast<double>(paso.Diagonal[i]);
-            sinI[i] = std::move(sinEl);
+            paso.Informacion[i * k + i] = static_cast<double>(diagonal);
+            sinI[i] = sinEl;
         }
+    }
+    if (!completa) {
+        return paso;
     }
     // P(both right | r) = e_i e_j g(ij)_(r-2) / g_r, and since g(i) - g(j) = (e_j - e_i) g(ij)
     // shifted by one, it is (e_j P_i - e_i P_j) / (e_j - e_i): in probabilities, free of the
-    // functions' size. Items too close for the difference to keep its digits take the slow way.
-    std::vector<double> pd(completa ? p.size() : 0);
-    for (std::size_t i = 0; i < pd.size(); ++i) {
-        pd[i] = static_cast<double>(p[i]);
+    // functions' size. Summed over the scores with the candidates as weights, the covariance is
+    // (e_j E_i - e_i E_j) / (e_j - e_i) - sum n_r P_i P_j, E being an item's expected right
+    // answers. Items too close for the difference to keep its digits take the slow way.
+    std::vector<double> esperados(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        esperados[i] =
+            static_cast<double>(paso.Gradiente[i] + static_cast<long double>(datos.AciertosReactivo[i]));
     }
-    std::vector<double> n(k + 1);
-    for (std::size_t r = 0; r <= k; ++r) {
-        n[r] = static_cast<double>(datos.CandidatosPorPuntaje[r]);
-    }
-    for (std::size_t i = 0; i < k && completa; ++i) {
-        const double* pi = &pd[i * (k + 1)];
+    Polinomio sinIJ;
+    for (std::size_t i = 0; i < k; ++i) {
+        const double* pi = &p[i * ancho];
         for (std::size_t j = i + 1; j < k; ++j) {
             const long double diferencia = e[j] - e[i];
             double suma = 0;
             if (std::abs(diferencia) > 1e-3L * std::max(e[i], e[j])) {
                 const auto ej = static_cast<double>(e[j] / diferencia);
                 const auto ei = static_cast<double>(e[i] / diferencia);
-                const double* pj = &pd[j * (k + 1)];
-                for (std::size_t r = 1; r <= k; ++r) {
-                    suma += n[r] * (ej * pi[r] - ei * pj[r] - pi[r] * pj[r]);
-                }
+                suma = ej * esperados[i] - ei * esperados[j] - Producto(&w[j * ancho], pi, ancho);
             } else {
-                const Polinomio sinIJ = Quita(sinI[i], e[j]);
+                Quita(sinI[i], e[j], sinIJ);
                 for (std::size_t r = 1; r <= k; ++r) {
                     // With one right answer the two cannot both be right.
-                    const long double ambos = r >= 2 ? e[i] * e[j] * sinIJ[r - 2] / g[r] : 0;
-                    suma += n[r] * static_cast<double>(ambos - p[i * (k + 1) + r] * p[j * (k + 1) + r]);
+                    const long double ambos = r >= 2 ? e[i] * e[j] * sinIJ[r - 2] * inversaG[r] : 0;
+                    const auto n = static_cast<long double>(datos.CandidatosPorPuntaje[r]);
+                    suma +=
+                        static_cast<double>(n * (ambos - static_cast<long double>(pi[r]) * p[j * ancho + r]));
                 }
             }
             paso.Informacion[i * k + j] = suma;

@@ -35,25 +35,30 @@ Lineas SeparaLineasDesencriptadas(std::string_view plano)
     // lookup, and an exam file has thousands of short lines.
     Lineas lineas;
     lineas.reserve(static_cast<std::size_t>(std::count(plano.begin(), plano.end(), '\n')) + 1);
-    const auto agrega = [&lineas](std::string_view tramo) {
-        if (tramo.find('\r') == std::string_view::npos) {
+    const auto agrega = [&lineas](std::string_view tramo, bool conRetorno) {
+        if (!conRetorno) {
             lineas.emplace_back(tramo);
             return;
         }
         std::string& linea = lineas.emplace_back();
         std::copy_if(tramo.begin(), tramo.end(), std::back_inserter(linea), [](char c) { return c != '\r'; });
     };
-    while (!plano.empty()) {
-        const std::size_t fin = plano.find('\n');
-        if (fin == std::string_view::npos) {
-            agrega(plano);
-            if (lineas.back().empty()) {
-                lineas.pop_back();
-            }
-            break;
+    std::size_t inicio = 0;
+    bool conRetorno = false;
+    for (std::size_t i = 0; i < plano.size(); ++i) {
+        if (plano[i] == '\n') {
+            agrega(plano.substr(inicio, i - inicio), conRetorno);
+            inicio = i + 1;
+            conRetorno = false;
+        } else if (plano[i] == '\r') {
+            conRetorno = true;
         }
-        agrega(plano.substr(0, fin));
-        plano.remove_prefix(fin + 1);
+    }
+    if (inicio < plano.size()) {
+        agrega(plano.substr(inicio), conRetorno);
+        if (lineas.back().empty()) {
+            lineas.pop_back();
+        }
     }
     return lineas;
 }
