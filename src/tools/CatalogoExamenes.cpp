@@ -9,8 +9,10 @@
 #include "core/exam/TPermuta.h"
 #include "core/startup/ReglasDeCaptura.h"
 #include "tools/CaracteresDeControl.h"
+#include "tools/EnParaleloEnOrden.h"
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -114,10 +116,10 @@ EstadoExamen EstadoDe(const TPermuta& hoja, const std::filesystem::path& ruta)
     return conResultado ? EstadoExamen::Terminado : EstadoExamen::Desconocido;
 }
 
-// Reads one file into `hoja` as the commands will; raises an ErrorTalvori with the reason.
-Lectura LeeUno(const std::string& ruta, const TConfiguracion& configuracion, TPermuta& hoja)
+// What a sheet read as the commands read it says about its candidate; raises an ErrorTalvori when
+// its exam type is no number.
+Lectura LeeUno(const std::string& ruta, const TPermuta& hoja)
 {
-    hoja = LeeHojaExamen(ruta, configuracion);
     TipoExamenDe(hoja);
     Lectura lectura;
     lectura.examen.ruta = ruta;
@@ -128,6 +130,15 @@ Lectura LeeUno(const std::string& ruta, const TConfiguracion& configuracion, TPe
     lectura.grabado = std::filesystem::last_write_time(ruta, error);
     return lectura;
 }
+
+// What reading one file of a run gave: its sheet, or why it cannot be read; nothing for a file
+// named before.
+struct HojaLeida
+{
+    std::optional<TPermuta> hoja;
+    std::optional<Lectura> lectura;
+    std::optional<Ilegible> ilegible;
+};
 
 // The copy of a ficha to keep: the most minutes, then the one saved last, then the first given.
 bool Prefiere(const Lectura& nueva, const Lectura& vieja)
@@ -210,35 +221,56 @@ bool TablasLegibles(const TConfiguracion& configuracion, std::ostream& errores)
 CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::string& verbo,
                                   std::ostream& errores, const AlLeerExamen& alLeer)
 {
+    // Names come first: a file named twice is read once.
+    std::vector<bool> repetidos(lectura.examenes.size(), false);
+    {
+        std::set<std::filesystem::path> nombrados;
+        RutasCanonicas canonicas;
+        for (std::size_t i = 0; i < lectura.examenes.size(); ++i) {
+            repetidos[i] = !nombrados.insert(canonicas.De(lectura.examenes[i])).second;
+        }
+    }
     CatalogoExamenes catalogo;
-    TPermuta hoja;
     std::vector<Lectura> leidas;
     std::vector<Ilegible> ilegibles;
-    std::set<std::filesystem::path> nombrados;
-    RutasCanonicas canonicas;
     std::map<std::string, std::size_t> porFicha; // index in leidas
-    for (const std::string& ruta : lectura.examenes) {
-        if (!nombrados.insert(canonicas.De(ruta)).second) {
-            errores << "talvori-datos: " << ParaMostrar(ruta)
+    // The files are read on worker threads, and each is taken here in the order given, so that
+    // the catalogue and the messages are those of reading one file after another.
+    const auto lee = [&](std::size_t i) {
+        HojaLeida leida;
+        if (repetidos[i]) {
+            return leida;
+        }
+        const std::string& ruta = lectura.examenes[i];
+        try {
+            leida.hoja = LeeHojaExamen(ruta, lectura.configuracion);
+            leida.lectura = LeeUno(ruta, *leida.hoja);
+        } catch (const ErrorTalvori& falla) {
+            leida.hoja.reset();
+            leida.ilegible = Ilegible{ruta, Cp1252AUtf8(falla.what()),
+                                      CifradoConOtraClave(ruta, lectura.configuracion.Clave())};
+        }
+        return leida;
+    };
+    const auto toma = [&](std::size_t i, HojaLeida&& hojaLeida) {
+        if (repetidos[i]) {
+            errores << "talvori-datos: " << ParaMostrar(lectura.examenes[i])
                     << " se nombró más de una vez; se usa una vez\n";
             ++catalogo.duplicados;
-            continue;
+            return;
         }
-        Lectura leida;
-        try {
-            leida = LeeUno(ruta, lectura.configuracion, hoja);
-        } catch (const ErrorTalvori& falla) {
-            ilegibles.push_back(
-                {ruta, Cp1252AUtf8(falla.what()), CifradoConOtraClave(ruta, lectura.configuracion.Clave())});
-            continue;
+        if (hojaLeida.ilegible) {
+            ilegibles.push_back(std::move(*hojaLeida.ilegible));
+            return;
         }
+        Lectura& leida = *hojaLeida.lectura;
         const auto [hallada, nueva] = porFicha.emplace(leida.examen.ficha, leidas.size());
         if (nueva || leida.examen.ficha.empty()) {
             if (alLeer) {
-                alLeer(leida.examen, hoja);
+                alLeer(leida.examen, *hojaLeida.hoja);
             }
             leidas.push_back(std::move(leida));
-            continue;
+            return;
         }
         Lectura& guardada = leidas[hallada->second];
         const bool cambia = Prefiere(leida, guardada);
@@ -252,7 +284,8 @@ CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::str
             ++catalogo.reemplazados;
         }
         ++catalogo.duplicados;
-    }
+    };
+    EnParaleloEnOrden<HojaLeida>(lectura.examenes.size(), lee, toma);
     InformaIlegibles(ilegibles, static_cast<long long>(lectura.examenes.size()), verbo, lectura.configuracion,
                      errores);
     catalogo.ilegibles = static_cast<long long>(ilegibles.size());

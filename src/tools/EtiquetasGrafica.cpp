@@ -27,6 +27,19 @@ double Distancia(const Caja& caja, double x, double y)
     return std::hypot(dx, dy);
 }
 
+// Distancia(caja, x, y) < limite, or <= with `incluido`. The distance is at least each of its two
+// parts, which settles most far points without a square root, and exactly as computing it would.
+bool Dentro(const Caja& caja, double x, double y, double limite, bool incluido)
+{
+    const double dx = std::max({caja.x0 - x, 0.0, x - caja.x1});
+    const double dy = std::max({caja.y0 - y, 0.0, y - caja.y1});
+    if (dx > limite || dy > limite || (!incluido && (dx == limite || dy == limite))) {
+        return false;
+    }
+    const double distancia = std::hypot(dx, dy);
+    return incluido ? distancia <= limite : distancia < limite;
+}
+
 // The point of the box nearest to (x, y): where a leader line ends.
 void MasCercano(const Caja& caja, double x, double y, double& cx, double& cy)
 {
@@ -71,7 +84,7 @@ bool Toca(const Caja& caja, const Segmento& s, double margen)
 
 bool Toca(const Caja& caja, const Punto& punto, double margen)
 {
-    return Distancia(caja, punto.x, punto.y) < punto.radio + margen;
+    return Dentro(caja, punto.x, punto.y, punto.radio + margen, false);
 }
 
 std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
@@ -111,7 +124,7 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
         const auto ajena = [&](const Caja& caja) {
             const double propia = Distancia(caja, propio.x, propio.y);
             for (std::size_t i = 0; i < puntos.size(); ++i) {
-                if (i != pedido.punto && Distancia(caja, puntos[i].x, puntos[i].y) <= propia) {
+                if (i != pedido.punto && Dentro(caja, puntos[i].x, puntos[i].y, propia, true)) {
                     return true;
                 }
             }

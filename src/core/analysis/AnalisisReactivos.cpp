@@ -481,9 +481,12 @@ void AnalisisReactivos::Agrega(int tipo, const NormasExamen& normas, const TPerm
     // Items are counted by the exam's number of right answers, so the exam's own total must be
     // known before any item is counted.
     const auto total = static_cast<std::size_t>(aciertos);
-    const auto cuenta = [total](Cuentas& cuentas, int codigo) {
+    // No exam has more right answers than counted positions: growing to that at once spares
+    // growing one step at a time.
+    const std::size_t tope = std::max(total, m_marcas.size()) + 1;
+    const auto cuenta = [total, tope](Cuentas& cuentas, int codigo) {
         if (cuentas.PorTotal.size() <= total) {
-            cuentas.PorTotal.resize(total + 1, {});
+            cuentas.PorTotal.resize(tope, {});
         }
         ++cuentas.PorTotal[total][static_cast<std::size_t>(codigo)];
     };

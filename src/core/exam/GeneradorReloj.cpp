@@ -1,5 +1,6 @@
 #include "core/exam/GeneradorReloj.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace talvori {
@@ -8,8 +9,9 @@ namespace {
 
 std::uint64_t SemillaDelReloj()
 {
-    // Two reseeds within one clock tick must not repeat the sequence: mix in a counter.
-    static std::uint64_t contador = 0;
+    // Two reseeds within one clock tick must not repeat the sequence: mix in a counter, shared
+    // safely by sheets made on several threads (the data command reads exam files on several).
+    static std::atomic<std::uint64_t> contador = 0;
     const auto ahora = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     return static_cast<std::uint64_t>(ahora) ^ (++contador * 0x9E3779B97F4A7C15ULL);
 }

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace talvori {
+
+// Threads that work beside the calling one: one per core, at least one, at most four (reading
+// files gains nothing from more).
+inline unsigned HilosDeTrabajo()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+}
+
+// Runs produce(i) for every i from 0 to cantidad - 1 on `hilos` worker threads and hands each result to
+// consume(i, result) on the calling thread, in order of i: consume sees what a plain loop would give
+// it, so nothing it computes depends on the threads. The workers keep at most `ventana` results
+// ready ahead of consume, so that memory does not grow with cantidad. produce must be safe to run
+// on several threads at once. An exception from produce is raised again when consume would have
+// received that result; one from consume stops the workers and leaves.
+template <typename Resultado, typename Produce, typename Consume>
+void EnParaleloEnOrden(std::size_t cantidad, Produce&& produce, Consume&& consume,
+                       unsigned hilos = HilosDeTrabajo(), std::size_t ventana = 64)
+{
+    struct Casilla
+    {
+        std::optional<Resultado> valor;
+        std::exception_ptr error;
+        bool lista = false;
+    };
+    std::vector<Casilla> casillas(std::max<std::size_t>(ventana, 1));
+    std::mutex cerrojo;
+    std::condition_variable cambio;
+    std::size_t siguiente = 0;  // the next i for a worker to take
+    std::size_t consumidos = 0; // results handed to consume
+    bool terminar = false;
+
+    const auto trabaja = [&] {
+        while (true) {
+            std::size_t i = 0;
+            {
+                std::unique_lock<std::mutex> candado(cerrojo);
+                cambio.wait(candado, [&] {
+                    return terminar || siguiente >= cantidad || siguiente < consumidos + casillas.size();
+                });
+                if (terminar || siguiente >= cantidad) {
+                    return;
+                }
+                i = siguiente++;
+            }
+            Casilla hecha;
+            try {
+                hecha.valor.emplace(produce(i));
+            } catch (...) {
+                hecha.error = std::current_exception();
+            }
+            hecha.lista = true;
+            {
+                const std::lock_guard<std::mutex> candado(cerrojo);
+                casillas[i % casillas.size()] = std::move(hecha);
+            }
+            cambio.notify_all();
+        }
+    };
+
+    // Declared after the shared state and before the guard: leaving, the guard tells the workers
+    // to stop first, then the threads are joined, and only then the state they use goes.
+    std::vector<std::jthread> trabajadores;
+    struct Fin
+    {
+        std::mutex& cerrojo;
+        std::condition_variable& cambio;
+        bool& terminar;
+        ~Fin()
+        {
+            {
+                const std::lock_guard<std::mutex> candado(cerrojo);
+                terminar = true;
+            }
+            cambio.notify_all();
+        }
+    } fin{cerrojo, cambio, terminar};
+    for (unsigned h = 0; h < std::max(hilos, 1U); ++h) {
+        trabajadores.emplace_back(trabaja);
+    }
+
+    for (std::size_t i = 0; i < cantidad; ++i) {
+        Casilla casilla;
+        {
+            std::unique_lock<std::mutex> candado(cerrojo);
+            Casilla& propia = casillas[i % casillas.size()];
+            cambio.wait(candado, [&] { return propia.lista; });
+            casilla = std::move(propia);
+            propia = Casilla();
+            ++consumidos;
+        }
+        cambio.notify_all();
+        if (casilla.error) {
+            std::rethrow_exception(casilla.error);
+        }
+        consume(i, std::move(*casilla.valor));
+    }
+}
+
+} // namespace talvori
