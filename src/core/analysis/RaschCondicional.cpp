@@ -64,6 +64,44 @@ void Quita(const Polinomio& g, long double e, Polinomio& h)
     }
 }
 
+// For the item of parameter e, the sums over the raw scores r of n_r P and n_r P (1 - P), P being
+// P(item right | r) = e h[r-1] / g[r] with h = Quita(g, e). The functions h are walked in the
+// same two directions as Quita walks them, one at a time, and none is kept.
+void SumasDelReactivo(const Polinomio& g, const Polinomio& inversaG, long double e,
+                      const std::vector<long long>& candidatos, long double& esperados,
+                      long double& informacion)
+{
+    const std::size_t m = g.size() - 1;
+    esperados = 0;
+    informacion = 0;
+    const auto suma = [&](std::size_t r, long double h) {
+        const long double p = e * std::max(h, 0.0L) * inversaG[r];
+        const auto n = static_cast<long double>(candidatos[r]);
+        esperados += n * p;
+        informacion += n * p * (1 - p);
+    };
+    long double h = g[0];
+    std::size_t corte = 1;
+    while (true) {
+        suma(corte, h);
+        if (corte == m) {
+            return;
+        }
+        if (e * h > g[corte] / 2) {
+            break;
+        }
+        h = g[corte] - e * h;
+        ++corte;
+    }
+    const long double inversa = 1 / e;
+    long double arriba = g[m] * inversa;
+    suma(m, arriba);
+    for (std::size_t r = m - 1; r > corte; --r) {
+        arriba = (g[r] - arriba) * inversa;
+        suma(r, arriba);
+    }
+}
+
 // The dot product of two runs of n values, summed in four parts so that the additions overlap.
 double Producto(const double* a, const double* b, std::size_t n)
 {
@@ -136,13 +174,21 @@ Paso Evalua(const std::vector<long double>& beta, const RaschCondicional::Datos&
     for (std::size_t r = 0; r <= k; ++r) {
         inversaG[r] = 1 / g[r];
     }
-    std::vector<Polinomio> sinI(completa ? k : 0);
+    if (!completa) {
+        Paso paso{std::vector<long double>(k, 0), std::vector<long double>(k, 0), {}};
+        for (std::size_t i = 0; i < k; ++i) {
+            SumasDelReactivo(g, inversaG, e[i], datos.CandidatosPorPuntaje, paso.Gradiente[i],
+                             paso.Diagonal[i]);
+            paso.Gradiente[i] -= static_cast<long double>(datos.AciertosReactivo[i]);
+        }
+        return paso;
+    }
+    std::vector<Polinomio> sinI(k);
     // p[i * (k + 1) + r]: P(item i right | raw score r); w the same times the candidates at r.
     const std::size_t ancho = k + 1;
-    std::vector<double> p(completa ? k * ancho : 0, 0);
+    std::vector<double> p(k * ancho, 0);
     std::vector<double> w(p.size(), 0);
-    Paso paso{std::vector<long double>(k, 0), std::vector<long double>(k, 0),
-              std::vector<double>(completa ? k * k : 0, 0)};
+    Paso paso{std::vector<long double>(k, 0), std::vector<long double>(k, 0), std::vector<double>(k * k, 0)};
     Polinomio sinEl;
     for (std::size_t i = 0; i < k; ++i) {
         Quita(g, e[i], sinEl);
@@ -153,20 +199,13 @@ Paso Evalua(const std::vector<long double>& beta, const RaschCondicional::Datos&
             const auto n = static_cast<long double>(datos.CandidatosPorPuntaje[r]);
             gradiente += n * pr;
             diagonal += n * pr * (1 - pr);
-            if (completa) {
-                p[i * ancho + r] = static_cast<double>(pr);
-                w[i * ancho + r] = static_cast<double>(n * pr);
-            }
+            p[i * ancho + r] = static_cast<double>(pr);
+            w[i * ancho + r] = static_cast<double>(n * pr);
         }
         paso.Gradiente[i] = gradiente - static_cast<long double>(datos.AciertosReactivo[i]);
         paso.Diagonal[i] = diagonal;
-        if (completa) {
-            paso.Informacion[i * k + i] = static_cast<double>(diagonal);
-            sinI[i] = sinEl;
-        }
-    }
-    if (!completa) {
-        return paso;
+        paso.Informacion[i * k + i] = static_cast<double>(diagonal);
+        sinI[i] = sinEl;
     }
     // P(both right | r) = e_i e_j g(ij)_(r-2) / g_r, and since g(i) - g(j) = (e_j - e_i) g(ij)
     // shifted by one, it is (e_j P_i - e_i P_j) / (e_j - e_i): in probabilities, free of the
