@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <iterator>
 
 namespace talvori {
 
@@ -666,10 +668,19 @@ ResumenTipo AnalisisReactivos::Resume(int numero, const AcumuladoTipo& tipo)
 
 std::vector<ResumenTipo> AnalisisReactivos::Resultados() const
 {
+    // Each type is summed up from its own counts alone, the Rasch estimation being the heavy part:
+    // the types are summed up side by side, the first on this thread and each other on its own.
+    std::vector<std::future<ResumenTipo>> otros;
+    for (auto tipo = std::next(m_tipos.begin(), m_tipos.empty() ? 0 : 1); tipo != m_tipos.end(); ++tipo) {
+        otros.push_back(std::async(std::launch::async, [tipo] { return Resume(tipo->first, tipo->second); }));
+    }
     std::vector<ResumenTipo> resultados;
     resultados.reserve(m_tipos.size());
-    for (const auto& [numero, tipo] : m_tipos) {
-        resultados.push_back(Resume(numero, tipo));
+    if (!m_tipos.empty()) {
+        resultados.push_back(Resume(m_tipos.begin()->first, m_tipos.begin()->second));
+    }
+    for (auto& otro : otros) {
+        resultados.push_back(otro.get());
     }
     return resultados;
 }

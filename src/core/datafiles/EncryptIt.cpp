@@ -35,8 +35,13 @@ Lineas SeparaLineasDesencriptadas(std::string_view plano)
     // lookup, and an exam file has thousands of short lines.
     Lineas lineas;
     lineas.reserve(static_cast<std::size_t>(std::count(plano.begin(), plano.end(), '\n')) + 1);
-    const auto agrega = [&lineas](std::string_view tramo, bool conRetorno) {
-        if (!conRetorno) {
+    // A line's CRs: the usual one just before its LF is cut off; others are taken out one by one.
+    const auto agrega = [&lineas](std::string_view tramo, std::size_t retornos) {
+        if (retornos > 0 && tramo.back() == '\r') {
+            tramo.remove_suffix(1);
+            --retornos;
+        }
+        if (retornos == 0) {
             lineas.emplace_back(tramo);
             return;
         }
@@ -44,18 +49,18 @@ Lineas SeparaLineasDesencriptadas(std::string_view plano)
         std::copy_if(tramo.begin(), tramo.end(), std::back_inserter(linea), [](char c) { return c != '\r'; });
     };
     std::size_t inicio = 0;
-    bool conRetorno = false;
+    std::size_t retornos = 0;
     for (std::size_t i = 0; i < plano.size(); ++i) {
         if (plano[i] == '\n') {
-            agrega(plano.substr(inicio, i - inicio), conRetorno);
+            agrega(plano.substr(inicio, i - inicio), retornos);
             inicio = i + 1;
-            conRetorno = false;
+            retornos = 0;
         } else if (plano[i] == '\r') {
-            conRetorno = true;
+            ++retornos;
         }
     }
     if (inicio < plano.size()) {
-        agrega(plano.substr(inicio), conRetorno);
+        agrega(plano.substr(inicio), retornos);
         if (lineas.back().empty()) {
             lineas.pop_back();
         }
