@@ -252,7 +252,7 @@ CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::str
         }
         return leida;
     };
-    const auto toma = [&](std::size_t i, HojaLeida&& hojaLeida) {
+    const auto toma = [&](std::size_t i, HojaLeida& hojaLeida) {
         if (repetidos[i]) {
             errores << "talvori-datos: " << ParaMostrar(lectura.examenes[i])
                     << " se nombró más de una vez; se usa una vez\n";

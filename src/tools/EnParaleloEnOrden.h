@@ -20,10 +20,12 @@ inline unsigned HilosDeTrabajo()
 
 // Runs produce(i) for every i from 0 to cantidad - 1 on `hilos` worker threads and hands each result to
 // consume(i, result) on the calling thread, in order of i: consume sees what a plain loop would give
-// it, so nothing it computes depends on the threads. The workers keep at most `ventana` results
-// ready ahead of consume, so that memory does not grow with cantidad. produce must be safe to run
-// on several threads at once. An exception from produce is raised again when consume would have
-// received that result; one from consume stops the workers and leaves.
+// it, so nothing it computes depends on the threads. The workers keep at most about `ventana`
+// results ready ahead of consume, so that memory does not grow with cantidad. Worker w produces
+// i = w, w + hilos, ..., and a result is freed by the worker that made it, when it needs the place
+// again: memory stays with the thread that took it. produce must be safe to run on several
+// threads at once. An exception from produce is raised again when consume would have received
+// that result; one from consume stops the workers and leaves.
 template <typename Resultado, typename Produce, typename Consume>
 void EnParaleloEnOrden(std::size_t cantidad, Produce&& produce, Consume&& consume,
                        unsigned hilos = HilosDeTrabajo(), std::size_t ventana = 64)
@@ -34,25 +36,23 @@ void EnParaleloEnOrden(std::size_t cantidad, Produce&& produce, Consume&& consum
         std::exception_ptr error;
         bool lista = false;
     };
-    std::vector<Casilla> casillas(std::max<std::size_t>(ventana, 1));
+    hilos = std::max(hilos, 1U);
+    // A multiple of the workers, so that each place is always filled by the same worker.
+    const std::size_t lugares = (std::max<std::size_t>(ventana, 1) + hilos - 1) / hilos * hilos;
+    std::vector<Casilla> casillas(lugares);
     std::mutex cerrojo;
     std::condition_variable cambio;
-    std::size_t siguiente = 0;  // the next i for a worker to take
     std::size_t consumidos = 0; // results handed to consume
     bool terminar = false;
 
-    const auto trabaja = [&] {
-        while (true) {
-            std::size_t i = 0;
+    const auto trabaja = [&](std::size_t primero) {
+        for (std::size_t i = primero; i < cantidad; i += hilos) {
             {
                 std::unique_lock<std::mutex> candado(cerrojo);
-                cambio.wait(candado, [&] {
-                    return terminar || siguiente >= cantidad || siguiente < consumidos + casillas.size();
-                });
-                if (terminar || siguiente >= cantidad) {
+                cambio.wait(candado, [&] { return terminar || i < consumidos + lugares; });
+                if (terminar) {
                     return;
                 }
-                i = siguiente++;
             }
             Casilla hecha;
             try {
@@ -61,9 +61,11 @@ void EnParaleloEnOrden(std::size_t cantidad, Produce&& produce, Consume&& consum
                 hecha.error = std::current_exception();
             }
             hecha.lista = true;
+            Casilla vieja;
             {
                 const std::lock_guard<std::mutex> candado(cerrojo);
-                casillas[i % casillas.size()] = std::move(hecha);
+                std::swap(vieja, casillas[i % lugares]);
+                casillas[i % lugares] = std::move(hecha);
             }
             cambio.notify_all();
         }
@@ -86,25 +88,28 @@ void EnParaleloEnOrden(std::size_t cantidad, Produce&& produce, Consume&& consum
             cambio.notify_all();
         }
     } fin{cerrojo, cambio, terminar};
-    for (unsigned h = 0; h < std::max(hilos, 1U); ++h) {
-        trabajadores.emplace_back(trabaja);
+    for (unsigned h = 0; h < hilos && h < cantidad; ++h) {
+        trabajadores.emplace_back(trabaja, h);
     }
 
     for (std::size_t i = 0; i < cantidad; ++i) {
-        Casilla casilla;
+        Casilla& casilla = casillas[i % lugares];
         {
             std::unique_lock<std::mutex> candado(cerrojo);
-            Casilla& propia = casillas[i % casillas.size()];
-            cambio.wait(candado, [&] { return propia.lista; });
-            casilla = std::move(propia);
-            propia = Casilla();
-            ++consumidos;
+            cambio.wait(candado, [&] { return casilla.lista; });
         }
-        cambio.notify_all();
+        // The place stays as it is until consume is done: its worker fills it again only after
+        // this result is counted as consumed.
         if (casilla.error) {
             std::rethrow_exception(casilla.error);
         }
-        consume(i, std::move(*casilla.valor));
+        consume(i, *casilla.valor);
+        {
+            const std::lock_guard<std::mutex> candado(cerrojo);
+            casilla.lista = false;
+            ++consumidos;
+        }
+        cambio.notify_all();
     }
 }
 
