@@ -12,6 +12,7 @@
 #include "tools/EnParaleloEnOrden.h"
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -32,11 +33,11 @@ struct Ilegible
 struct Lectura
 {
     ExamenCatalogado examen;
-    std::filesystem::file_time_type grabado;
 };
 
 // Paths in the form std::filesystem::weakly_canonical gives them, each folder resolved once: a day
-// brings thousands of files from one folder, and resolving a path walks every part of it.
+// brings thousands of files from one folder, and resolving a path walks every part of it. Safe to
+// use from several threads.
 class RutasCanonicas final
 {
 public:
@@ -51,6 +52,7 @@ public:
             return completa.empty() ? camino : completa;
         }
         const std::filesystem::path carpeta = camino.has_parent_path() ? camino.parent_path() : ".";
+        const std::lock_guard<std::mutex> candado(m_cerrojo);
         auto [hallada, nueva] = m_carpetas.try_emplace(carpeta);
         if (nueva) {
             hallada->second = Completa(carpeta);
@@ -67,6 +69,7 @@ private:
         return error ? std::filesystem::path() : canonica;
     }
 
+    std::mutex m_cerrojo;
     std::map<std::filesystem::path, std::filesystem::path> m_carpetas;
 };
 
@@ -126,27 +129,30 @@ Lectura LeeUno(const std::string& ruta, const TPermuta& hoja)
     lectura.examen.ficha = hoja.Ficha();
     lectura.examen.estado = EstadoDe(hoja, ruta);
     lectura.examen.minutos = ConvierteEntero(hoja.Tiempo()).value_or(-1);
-    std::error_code error;
-    lectura.grabado = std::filesystem::last_write_time(ruta, error);
     return lectura;
 }
 
-// What reading one file of a run gave: its sheet, or why it cannot be read; nothing for a file
-// named before.
+// What reading one file of a run gave: the file's canonical path, and its sheet or why it cannot
+// be read.
 struct HojaLeida
 {
+    std::filesystem::path canonica;
     std::optional<TPermuta> hoja;
     std::optional<Lectura> lectura;
     std::optional<Ilegible> ilegible;
 };
 
 // The copy of a ficha to keep: the most minutes, then the one saved last, then the first given.
+// When each file was saved is asked only here: few candidates have two copies.
 bool Prefiere(const Lectura& nueva, const Lectura& vieja)
 {
     if (nueva.examen.minutos != vieja.examen.minutos) {
         return nueva.examen.minutos > vieja.examen.minutos;
     }
-    return nueva.grabado > vieja.grabado;
+    std::error_code error;
+    const auto grabadaNueva = std::filesystem::last_write_time(nueva.examen.ruta, error);
+    const auto grabadaVieja = std::filesystem::last_write_time(vieja.examen.ruta, error);
+    return grabadaNueva > grabadaVieja;
 }
 
 void InformaIlegibles(const std::vector<Ilegible>& ilegibles, long long total, const std::string& verbo,
@@ -221,16 +227,9 @@ bool TablasLegibles(const TConfiguracion& configuracion, std::ostream& errores)
 CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::string& verbo,
                                   std::ostream& errores, const AlLeerExamen& alLeer)
 {
-    // Names come first: a file named twice is read once.
-    std::vector<bool> repetidos(lectura.examenes.size(), false);
-    {
-        std::set<std::filesystem::path> nombrados;
-        RutasCanonicas canonicas;
-        for (std::size_t i = 0; i < lectura.examenes.size(); ++i) {
-            repetidos[i] = !nombrados.insert(canonicas.De(lectura.examenes[i])).second;
-        }
-    }
     CatalogoExamenes catalogo;
+    RutasCanonicas canonicas;
+    std::set<std::filesystem::path> nombrados;
     std::vector<Lectura> leidas;
     std::vector<Ilegible> ilegibles;
     std::map<std::string, std::size_t> porFicha; // index in leidas
@@ -238,10 +237,8 @@ CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::str
     // the catalogue and the messages are those of reading one file after another.
     const auto lee = [&](std::size_t i) {
         HojaLeida leida;
-        if (repetidos[i]) {
-            return leida;
-        }
         const std::string& ruta = lectura.examenes[i];
+        leida.canonica = canonicas.De(ruta);
         try {
             leida.hoja = LeeHojaExamen(ruta, lectura.configuracion);
             leida.lectura = LeeUno(ruta, *leida.hoja);
@@ -253,7 +250,8 @@ CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::str
         return leida;
     };
     const auto toma = [&](std::size_t i, HojaLeida& hojaLeida) {
-        if (repetidos[i]) {
+        // A file named twice counts once; what reading it again gave is left.
+        if (!nombrados.insert(std::move(hojaLeida.canonica)).second) {
             errores << "talvori-datos: " << ParaMostrar(lectura.examenes[i])
                     << " se nombró más de una vez; se usa una vez\n";
             ++catalogo.duplicados;
