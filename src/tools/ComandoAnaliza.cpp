@@ -17,6 +17,7 @@
 #include "tools/TablaAnalisis.h"
 
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -240,6 +241,12 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
     for (ResumenTipo& tipo : tipos) {
         tipo.Nombre = tablas.Nombre(tipo.Tipo);
     }
+    // The report takes longest to lay out: it is made on a thread of its own while the tables are
+    // written.
+    std::future<std::string> html;
+    if (informe) {
+        html = std::async(std::launch::async, [&tipos, &datos] { return InformeAnalisisHtml(tipos, datos); });
+    }
     EscribeTablaAnalisis(salida, tipos, utf8);
     for (const ResumenTipo& tipo : tipos) {
         errores << LineaResumenTipo(tipo) << '\n';
@@ -264,7 +271,7 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
     }
     if (informe) {
         try {
-            GrabaArchivoAtomico(*informe, InformeAnalisisHtml(tipos, datos));
+            GrabaArchivoAtomico(*informe, html.get());
         } catch (const ErrorTalvori& error) {
             errores << "talvori-datos: no se pudo escribir el informe " << ParaMostrar(*informe) << ": "
                     << Cp1252AUtf8(error.what()) << '\n';
