@@ -1,5 +1,6 @@
 #include "tools/EnParaleloEnOrden.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -14,18 +15,20 @@ struct Reparto
 {
     unsigned hilos;
     std::size_t ventana;
+    std::size_t bloque;
     std::size_t cantidad;
 };
 
 class EnParaleloEnOrdenPrueba : public testing::TestWithParam<Reparto>
 {};
 
-// Whatever the threads and the window, consume sees every result once, in order, and no more
-// results are ever waiting than the window allows (rounded up to a multiple of the workers).
+// Whatever the threads, the window and the blocks, consume sees every result once, in order, and
+// the workers never run further ahead than the window, or a block per worker if that is more.
 TEST_P(EnParaleloEnOrdenPrueba, EntregaEnOrdenSinPasarLaVentana)
 {
     const Reparto reparto = GetParam();
-    const std::size_t lugares = (reparto.ventana + reparto.hilos - 1) / reparto.hilos * reparto.hilos;
+    const std::size_t porHilos = reparto.hilos * reparto.bloque;
+    const std::size_t adelantoPermitido = std::max(reparto.ventana, porHilos) + porHilos;
     std::atomic<std::size_t> producidos = 0;
     std::atomic<std::size_t> mayorAdelanto = 0;
     std::atomic<std::size_t> consumidos = 0;
@@ -44,20 +47,21 @@ TEST_P(EnParaleloEnOrdenPrueba, EntregaEnOrdenSinPasarLaVentana)
             vistos.push_back(i);
             ++consumidos;
         },
-        reparto.hilos, reparto.ventana);
+        reparto.hilos, reparto.ventana, reparto.bloque);
     ASSERT_EQ(vistos.size(), reparto.cantidad);
     for (std::size_t i = 0; i < vistos.size(); ++i) {
         EXPECT_EQ(vistos[i], i);
     }
-    EXPECT_LE(mayorAdelanto.load(), lugares + reparto.hilos);
+    EXPECT_LE(mayorAdelanto.load(), adelantoPermitido);
 }
 
 INSTANTIATE_TEST_SUITE_P(Repartos, EnParaleloEnOrdenPrueba,
-                         testing::Values(Reparto{1, 1, 50}, Reparto{2, 3, 500}, Reparto{4, 8, 1000},
-                                         Reparto{3, 64, 7}, Reparto{2, 64, 0}));
+                         testing::Values(Reparto{1, 1, 1, 50}, Reparto{2, 3, 1, 500}, Reparto{4, 8, 2, 1000},
+                                         Reparto{2, 64, 16, 1001}, Reparto{3, 64, 16, 7},
+                                         Reparto{2, 64, 16, 0}));
 
-// A failure of one item reaches the caller after every item before it was consumed, and none
-// after it is.
+// A failure of one item, in the middle of a block, reaches the caller after every item before it
+// was consumed, and none after it is.
 TEST(EnParaleloEnOrden, FallaDeUnoLlegaEnSuTurno)
 {
     std::vector<std::size_t> vistos;
