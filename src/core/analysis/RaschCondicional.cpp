@@ -65,41 +65,46 @@ void Quita(const Polinomio& g, long double e, Polinomio& h)
 }
 
 // For the item of parameter e, the sums over the raw scores r of n_r P and n_r P (1 - P), P being
-// P(item right | r) = e h[r-1] / g[r] with h = Quita(g, e). The functions h are walked in the
-// same two directions as Quita walks them, one at a time, and none is kept.
-void SumasDelReactivo(const Polinomio& g, const Polinomio& inversaG, long double e,
+// P(item right | r) = e h[r-1] / g[r] with h = Quita(g, e). In these probabilities the division
+// of Quita reads P[r+1] = e c[r+1] (1 - P[r]) upwards and P[r] = 1 - P[r+1] / (e c[r+1]) downwards
+// from P[k] = 1, with c[r] = g[r-1] / g[r]: numbers of ordinary size, where the functions
+// themselves need long double. Upwards is stable while P stays at most 1/2, as in Quita.
+void SumasDelReactivo(const std::vector<double>& cocientes, double e,
                       const std::vector<long long>& candidatos, long double& esperados,
                       long double& informacion)
 {
-    const std::size_t m = g.size() - 1;
-    esperados = 0;
-    informacion = 0;
-    const auto suma = [&](std::size_t r, long double h) {
-        const long double p = e * std::max(h, 0.0L) * inversaG[r];
-        const auto n = static_cast<long double>(candidatos[r]);
-        esperados += n * p;
-        informacion += n * p * (1 - p);
+    const std::size_t k = cocientes.size() - 1;
+    double sumaP = 0;
+    double sumaPQ = 0;
+    const auto suma = [&](std::size_t r, double p) {
+        p = std::max(p, 0.0);
+        const auto n = static_cast<double>(candidatos[r]);
+        sumaP += n * p;
+        sumaPQ += n * p * (1 - p);
     };
-    long double h = g[0];
+    double p = e * cocientes[1];
     std::size_t corte = 1;
     while (true) {
-        suma(corte, h);
-        if (corte == m) {
+        suma(corte, p);
+        if (corte == k) {
+            esperados = sumaP;
+            informacion = sumaPQ;
             return;
         }
-        if (e * h > g[corte] / 2) {
+        if (p > 0.5) {
             break;
         }
-        h = g[corte] - e * h;
+        p = e * cocientes[corte + 1] * (1 - p);
         ++corte;
     }
-    const long double inversa = 1 / e;
-    long double arriba = g[m] * inversa;
-    suma(m, arriba);
-    for (std::size_t r = m - 1; r > corte; --r) {
-        arriba = (g[r] - arriba) * inversa;
+    double arriba = 1;
+    suma(k, arriba);
+    for (std::size_t r = k - 1; r > corte; --r) {
+        arriba = 1 - arriba / (e * cocientes[r + 1]);
         suma(r, arriba);
     }
+    esperados = sumaP;
+    informacion = sumaPQ;
 }
 
 // The dot product of two runs of n values, summed in four parts so that the additions overlap.
@@ -175,10 +180,14 @@ Paso Evalua(const std::vector<long double>& beta, const RaschCondicional::Datos&
         inversaG[r] = 1 / g[r];
     }
     if (!completa) {
+        std::vector<double> cocientes(k + 1, 0);
+        for (std::size_t r = 1; r <= k; ++r) {
+            cocientes[r] = static_cast<double>(g[r - 1] * inversaG[r]);
+        }
         Paso paso{std::vector<long double>(k, 0), std::vector<long double>(k, 0), {}};
         for (std::size_t i = 0; i < k; ++i) {
-            SumasDelReactivo(g, inversaG, e[i], datos.CandidatosPorPuntaje, paso.Gradiente[i],
-                             paso.Diagonal[i]);
+            SumasDelReactivo(cocientes, static_cast<double>(e[i]), datos.CandidatosPorPuntaje,
+                             paso.Gradiente[i], paso.Diagonal[i]);
             paso.Gradiente[i] -= static_cast<long double>(datos.AciertosReactivo[i]);
         }
         return paso;
