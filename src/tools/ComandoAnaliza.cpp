@@ -168,6 +168,16 @@ bool SeparaArchivosExtra(std::vector<std::string>& argumentos, ArchivosExtra& ex
     return true;
 }
 
+// Whether two paths name one file, as far as resolving them tells.
+bool MismoArchivo(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code errorA;
+    std::error_code errorB;
+    const auto canonicaA = std::filesystem::weakly_canonical(a, errorA);
+    const auto canonicaB = std::filesystem::weakly_canonical(b, errorB);
+    return errorA || errorB ? a.lexically_normal() == b.lexically_normal() : canonicaA == canonicaB;
+}
+
 // Writes a CSV table to a file, replacing it only once it is whole; false after naming the failure.
 template <typename Escribe>
 bool GrabaTabla(const std::filesystem::path& archivo, Escribe escribe, std::ostream& errores)
@@ -257,14 +267,26 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
         errores << "talvori-datos: no se pudo escribir la salida\n";
         return SalidaError;
     }
+    // Both tables are written, side by side: writing a file safely is mostly waiting for the disk.
+    // Asked into one file, they are written one after the other, the summary last, as ever.
+    std::ostringstream erroresResumen;
+    std::future<bool> resumenGrabado;
+    if (extra.resumen) {
+        const bool aLaVez = !extra.opciones || !MismoArchivo(*extra.opciones, *extra.resumen);
+        resumenGrabado = std::async(aLaVez ? std::launch::async : std::launch::deferred, [&] {
+            return GrabaTabla(
+                *extra.resumen, [&](std::ostream& csv) { EscribeResumenAnalisis(csv, tipos, utf8); },
+                erroresResumen);
+        });
+    }
     bool grabadas = true;
     if (extra.opciones) {
         grabadas &= GrabaTabla(
             *extra.opciones, [&](std::ostream& csv) { EscribeTablaOpciones(csv, tipos); }, errores);
     }
     if (extra.resumen) {
-        grabadas &= GrabaTabla(
-            *extra.resumen, [&](std::ostream& csv) { EscribeResumenAnalisis(csv, tipos, utf8); }, errores);
+        grabadas &= resumenGrabado.get();
+        errores << erroresResumen.str();
     }
     if (!grabadas) {
         return SalidaError;
