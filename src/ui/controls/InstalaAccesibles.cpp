@@ -2,6 +2,7 @@
 
 #include "platform/AvisosAlLector.h"
 #include "ui/controls/AccesibleEtiquetaAPedido.h"
+#include "ui/controls/AccesibleLineaDeTexto.h"
 #include "ui/controls/AccesibleTBtnCool.h"
 #include "ui/controls/AccesibleTNmalla.h"
 #include "ui/controls/AccesibleVisorHtml.h"
@@ -12,8 +13,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QWindow>
 
 namespace talvori {
 
@@ -38,6 +42,9 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto)
     }
     if (clase == QLatin1String(VisorHtml::staticMetaObject.className())) {
         return new AccesibleVisorHtml(static_cast<VisorHtml*>(objeto));
+    }
+    if (clase == QLatin1String(QLineEdit::staticMetaObject.className())) {
+        return new AccesibleLineaDeTexto(static_cast<QLineEdit*>(objeto));
     }
     if (clase == QLatin1String(AnimacionBusqueda::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Animation);
@@ -85,6 +92,15 @@ void InstalaAccesibles()
         QAccessible::installFactory(Fabrica);
         ManejadorPrevio() = QAccessible::installUpdateHandler(FiltraNovedades);
         InstalaVisibilidadAccesible();
+        // A control or a window that takes the keyboard (a button reached with Tab, a dialog, the
+        // screen again after it) takes the reader with it: the control it was moved to must be
+        // announced anew, not as news of the control the reader is on.
+        if (auto* aplicacion = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QObject::connect(aplicacion, &QGuiApplication::focusWindowChanged, aplicacion,
+                             [] { FocoAccesible() = nullptr; });
+            QObject::connect(aplicacion, &QApplication::focusChanged, aplicacion,
+                             [] { FocoAccesible() = nullptr; });
+        }
         instalada = true;
     }
 }

@@ -30,7 +30,8 @@ bool TieneFocoAccesible(const QWidget& control);
 void AvisaEnElFoco(const QString& texto);
 
 // Marks a label whose text changes by itself (the clock, the position shown) to be read when a
-// screen reader asks, as "nombre: <its text>", and never announced when its text changes.
+// screen reader asks, as "nombre: <its text>" (its text alone when nombre is empty), and never
+// announced when its text changes.
 void LeeAPedido(QLabel& etiqueta, const QString& nombre);
 
 } // namespace talvori

@@ -98,6 +98,7 @@ private:
     void TerminaRegistro();
     void MuestraBotonContinuar(bool mostrar);
     void PresentaFichaAlLector();
+    void AnunciaCarrera();
     bool AyudaAbierta() const;
     std::filesystem::path ArchivoFichas() const;
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QImage;
 class QLabel;
@@ -37,6 +38,9 @@ public:
 
     // The control that stays above a picture shown.
     void PonControlEncima(QWidget* control) { m_encima = control; }
+    // The buttons Tab reaches, in the order they read on screen: the reading text's colour
+    // buttons, then text, picture and sound.
+    std::vector<QWidget*> BotonesEnOrden() const;
     // The review plays a question's sound as often as the candidate wishes.
     void EntraEnRevision() { m_enRevision = true; }
 
