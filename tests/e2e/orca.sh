@@ -22,10 +22,12 @@ inicia_orca
 # Orca echoes every key it hears ("tab", "intro"): those words are part of what is heard.
 PASOS="$(
     cat <<'TABLA'
-t=31415 Return ¦ ^Nombre texto ¦
+t=31415 Tab ¦ ^Buscar botón ¦
+shift+Tab ¦ ^Ficha texto && ^31415 seleccionado ¦ 3141([^5]|$)
+Return ¦ ^Nombre texto ¦
 t=ANA_PEREZ ¦ Z ¦
 Tab ¦ ^Carrera caja combinada ¦
-Down ¦ ¦
+Down ¦ ^Ingeniería en Sistemas Computacionales$ ¦
 Tab @captura=foco-en-registrar ¦ ^Registrar botón ¦
 Return ¦ ^Continuar && Ficha 31415 Nombre ANA PEREZ ¦ ^3141\.?$
 Return ¦ Demo Oficial del TALVORI ¦ Tiempo transcurrido
@@ -34,7 +36,12 @@ Right ¦ ^Pregunta 2\.$ && \? ¦ Tiempo transcurrido|^Pregunta 1
 Right @imagen ¦ ^Pregunta 3\.$ && \? ¦ Tiempo transcurrido
 b ¦ ^b: .+ && seleccionado botón de radio ¦ Pregunta 3
 Right ¦ ^Pregunta 4 etiqueta\.$ && \? ¦ Tiempo transcurrido
-Right Right Right Right Right Right Right Right Right ¦ ^Pregunta 13\.$ && Con texto de lectura ¦ Tiempo transcurrido
+Tab ¦ ^Marcar la pregunta ¦
+shift+Tab ¦ ^Salir del demo botón ¦
+shift+Tab @captura=foco-en-siguiente ¦ ^Siguiente pregunta botón ¦
+space ¦ ^Pregunta 5 etiqueta\.$ && \? ¦ Tiempo transcurrido
+Right Right Right Right Right Right Right Right ¦ ^Pregunta 13\.$ && Con texto de lectura ¦ Tiempo transcurrido
+b ¦ ^b: .+ && seleccionado botón de radio ¦ Pregunta 13
 t ¦ ¦ Texto de lectura
 t ¦ ^Texto de lectura etiqueta\.$ && [^ ]+( [^ ]+){8} ¦ Tiempo transcurrido
 KP_Up ¦ [a-záéíóúñ]{3,} ¦
@@ -46,6 +53,9 @@ s ¦ ^Resultados diálogo && ^SECCIÓN ACIERTOS ERRORES .* TOTALES [0-9]+ [0-9]+
 KP_Up ¦ ^SECCIÓN ACIERTOS ERRORES NO SÉ OMITIDAS PUNTAJE$ ¦
 KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up ¦ ^Pensamiento matemático +[0-9]+ && ^TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ *$ ¦
 Tab @vivo ¦ ¦
+r ¦ ^Pregunta 13 && Tu respuesta: b, (correcta|incorrecta) ¦ Tiempo transcurrido
+Right ¦ ^Pregunta 14 && Tu respuesta: ninguna, omitida ¦ Tiempo transcurrido
+Escape ¦ ^Resultados diálogo ¦
 Escape @fin ¦ ¦
 TABLA
 )"
