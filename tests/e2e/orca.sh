@@ -37,10 +37,12 @@ Right @imagen ¦ ^Pregunta 3\.$ && \? ¦ Tiempo transcurrido
 b ¦ ^b: .+ && seleccionado botón de radio ¦ Pregunta 3
 Right ¦ ^Pregunta 4 etiqueta\.$ && \? ¦ Tiempo transcurrido
 Tab ¦ ^Marcar la pregunta ¦
+space ¦ ^Pregunta 4 marcada$ ¦
+m ¦ ^Pregunta 4 sin marca$ ¦
 shift+Tab ¦ ^Salir del demo botón ¦
 shift+Tab @captura=foco-en-siguiente ¦ ^Siguiente pregunta botón ¦
 space ¦ ^Pregunta 5 etiqueta\.$ && \? ¦ Tiempo transcurrido
-Right Right Right Right Right Right Right Right ¦ ^Pregunta 13\.$ && Con texto de lectura ¦ Tiempo transcurrido
+Right Right Right Right Right Right Right Right ¦ ^Pregunta 6\.$ && ^Pregunta 13\.$ && Con texto de lectura ¦ Tiempo transcurrido
 b ¦ ^b: .+ && seleccionado botón de radio ¦ Pregunta 13
 t ¦ ¦ Texto de lectura
 t ¦ ^Texto de lectura etiqueta\.$ && [^ ]+( [^ ]+){8} ¦ Tiempo transcurrido
@@ -49,9 +51,9 @@ KP_Right ¦ [a-záéíóúñ]+ ¦
 m ¦ ^Pregunta 13 marcada$ ¦
 m ¦ ^Pregunta 13 sin marca$ ¦
 Escape ¦ ^Aviso diálogo && Marcadas: 0, Sin contestar: [0-9]+\. && ¿Seguro\(a\) de querer salir ¦ punto centrado
-s ¦ ^Resultados diálogo && ^SECCIÓN ACIERTOS ERRORES .* TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ PUNTUACIÓN ¦
+s ¦ ^Resultados diálogo && ^SECCIÓN ACIERTOS ERRORES .* TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ -?[0-9.]+ PUNTUACIÓN ¦
 KP_Up ¦ ^SECCIÓN ACIERTOS ERRORES NO SÉ OMITIDAS PUNTAJE$ ¦
-KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up ¦ ^Pensamiento matemático +[0-9]+ && ^TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ *$ ¦
+KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up ¦ ^Pensamiento matemático +[0-9]+ && ^TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ -?[0-9.]+ *$ ¦
 Tab @vivo ¦ ¦
 r ¦ ^Pregunta 13 && Tu respuesta: b, (correcta|incorrecta) ¦ Tiempo transcurrido
 Right ¦ ^Pregunta 14 && Tu respuesta: ninguna, omitida ¦ Tiempo transcurrido

@@ -24,6 +24,7 @@ namespace talvori {
 namespace {
 
 constexpr const char* PropiedadEtiqueta = "talvoriEtiqueta";
+constexpr const char* PropiedadTecladoPropio = "talvoriTecladoPropio";
 
 QPointer<QWidget>& FocoAccesible()
 {
@@ -68,9 +69,21 @@ bool EsEventoDeTexto(QAccessible::Event tipo)
 // The viewers are read-only documents loaded whole: Qt's news of their caret and of text put in
 // and taken out would lead a screen reader to a viewer silently, before the screen moves the
 // reader there and says why, so it is not passed on. Every other event goes on as Qt sends it.
+// The focus of a window that keeps the keyboard for keys of its own is no control to read: a
+// reader would leave the question it was just moved to for the bare window.
+bool EsFocoDeTecladoPropio(const QAccessibleEvent& evento)
+{
+    const QObject* objeto = evento.object();
+    return evento.type() == QAccessible::Focus && objeto != nullptr &&
+           objeto->property(PropiedadTecladoPropio).toBool();
+}
+
 void FiltraNovedades(QAccessibleEvent* evento)
 {
     if (EsEventoDeTexto(evento->type()) && qobject_cast<VisorHtml*>(evento->object()) != nullptr) {
+        return;
+    }
+    if (EsFocoDeTecladoPropio(*evento)) {
         return;
     }
     if (ManejadorPrevio() != nullptr) {
@@ -94,12 +107,17 @@ void InstalaAccesibles()
         InstalaVisibilidadAccesible();
         // A control or a window that takes the keyboard (a button reached with Tab, a dialog, the
         // screen again after it) takes the reader with it: the control it was moved to must be
-        // announced anew, not as news of the control the reader is on.
+        // announced anew, not as news of the control the reader is on. A window that takes the
+        // keyboard back from its own control does not: the reader does not follow it there.
         if (auto* aplicacion = qobject_cast<QApplication*>(QCoreApplication::instance())) {
             QObject::connect(aplicacion, &QGuiApplication::focusWindowChanged, aplicacion,
                              [] { FocoAccesible() = nullptr; });
             QObject::connect(aplicacion, &QApplication::focusChanged, aplicacion,
-                             [] { FocoAccesible() = nullptr; });
+                             [](QWidget*, QWidget* ahora) {
+                                 if (ahora != nullptr && !ahora->isWindow()) {
+                                     FocoAccesible() = nullptr;
+                                 }
+                             });
         }
         instalada = true;
     }
@@ -117,12 +135,23 @@ bool TieneFocoAccesible(const QWidget& control)
     return FocoAccesible() == &control && control.isVisible();
 }
 
-void AvisaEnElFoco(const QString& texto)
+void AvisaEnElFoco(const QString& texto, QWidget& siNoHay)
 {
     QWidget* control = FocoAccesible();
-    if (control != nullptr && control->isVisible()) {
-        AvisaDescripcionAlLector(*control, texto);
+    if (control == nullptr || !control->isVisible()) {
+        control = QApplication::focusWidget();
     }
+    if (control == nullptr || control->isWindow()) {
+        AnunciaFoco(siNoHay);
+        control = &siNoHay;
+    }
+    AvisaDescripcionAlLector(*control, texto);
+}
+
+void GuardaTecladoPropio(QWidget& ventana)
+{
+    InstalaAccesibles();
+    ventana.setProperty(PropiedadTecladoPropio, true);
 }
 
 void NombraConEtiqueta(QWidget& control, QLabel& etiqueta)

@@ -86,6 +86,7 @@ void TFExamen::FormCreate()
     // The window holds the keyboard itself, for the question; were no control to have it, the
     // window system's activation would hand it to the first button, and Enter would press it.
     setFocusPolicy(Qt::ClickFocus);
+    GuardaTecladoPropio(*this);
     CreaControles();
     m_reloj.setInterval(1000);
     connect(&m_reloj, &QTimer::timeout, this, &TFExamen::RelojTimer);
@@ -380,7 +381,8 @@ void TFExamen::AlternaMarca()
     m_grabacion->Cambio();
     AvisaEnElFoco(QStringLiteral("Pregunta %1 %2")
                       .arg(posicion)
-                      .arg(marcada ? QStringLiteral("marcada") : QStringLiteral("sin marca")));
+                      .arg(marcada ? QStringLiteral("marcada") : QStringLiteral("sin marca")),
+                  m_pregunta->Visor());
 }
 
 void TFExamen::AcomodaPantalla()

@@ -385,6 +385,9 @@ TEST_F(TFExamenPrueba, TabLlegaALosBotonesYEnterOEspacioLosPulsan)
     for (int k = 0; k < 9; ++k) {
         pulsa(Qt::Key_Tab);
         recorrido << enFoco();
+        if (k == 0) {
+            GuardaMuestra(*Control<QWidget>("Panel1"), "examen_foco_en_boton_de_color");
+        }
     }
     EXPECT_EQ(recorrido, (QStringList{QStringLiteral("ColorTexto1Btn"), QStringLiteral("ColorTexto2Btn"),
                                       QStringLiteral("ColorTexto3Btn"), QStringLiteral("ColorTexto4Btn"),
