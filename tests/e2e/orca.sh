@@ -73,7 +73,9 @@ oye() {
         *) xdotool key --delay 90 "$tecla" ;;
         esac
     done
-    # What must be heard, each in turn, within 15 s; then until Orca has been quiet for a second.
+    # What must be heard, each in turn, within 15 s; then until Orca has been quiet for a second,
+    # in speech and in its log: a key that reaches Orca while it still works through the
+    # program's events can leave it waiting on the accessibility bus for half a minute.
     local limite=$((SECONDS + 15)) patron resto="$oir" oido
     while [ -n "$resto" ]; do
         patron="${resto%% && *}"
@@ -86,7 +88,7 @@ oye() {
     local lineas=-1 quieto=0
     limite=$((SECONDS + 8))
     while [ $quieto -lt 5 ] && [ $SECONDS -lt $limite ]; do
-        oido=$(wc -l <"$OIDO")
+        oido="$(wc -l <"$OIDO") $(stat -c %s "$TRABAJO/orca-debug.txt")"
         [ "$oido" = "$lineas" ] && quieto=$((quieto + 1)) || quieto=0
         lineas=$oido
         sleep 0.2
