@@ -66,9 +66,6 @@ bool EsEventoDeTexto(QAccessible::Event tipo)
            tipo == QAccessible::TextSelectionChanged;
 }
 
-// The viewers are read-only documents loaded whole: Qt's news of their caret and of text put in
-// and taken out would lead a screen reader to a viewer silently, before the screen moves the
-// reader there and says why, so it is not passed on. Every other event goes on as Qt sends it.
 // The focus of a window that keeps the keyboard for keys of its own is no control to read: a
 // reader would leave the question it was just moved to for the bare window.
 bool EsFocoDeTecladoPropio(const QAccessibleEvent& evento)
@@ -78,6 +75,10 @@ bool EsFocoDeTecladoPropio(const QAccessibleEvent& evento)
            objeto->property(PropiedadTecladoPropio).toBool();
 }
 
+// The viewers are read-only documents loaded whole: Qt's news of their caret and of text put in
+// and taken out would lead a screen reader to a viewer silently, before the screen moves the
+// reader there and says why, so it is not passed on; nor is such a window's focus. Every other
+// event goes on as Qt sends it.
 void FiltraNovedades(QAccessibleEvent* evento)
 {
     if (EsEventoDeTexto(evento->type()) && qobject_cast<VisorHtml*>(evento->object()) != nullptr) {

@@ -133,8 +133,10 @@ void TFExamen::CreaControles()
 // and the options and the grid stay with their keys (a to e, the arrows).
 void TFExamen::OrdenaFoco()
 {
-    std::vector<QWidget*> orden = m_ayudas->BotonesEnOrden();
-    orden.insert(orden.begin() + 4, m_btnMarca);
+    std::vector<QWidget*> orden = m_ayudas->BotonesDeColor();
+    orden.push_back(m_btnMarca);
+    const std::vector<QWidget*> ayudas = m_ayudas->BotonesDeAyuda();
+    orden.insert(orden.end(), ayudas.begin(), ayudas.end());
     orden.insert(orden.end(), {m_btnCool2, m_pregAntBtn, m_pregSigBtn, m_salirExamenBtn, m_btnCool1});
     for (std::size_t k = 0; k < orden.size(); ++k) {
         orden[k]->setFocusPolicy(Qt::TabFocus);

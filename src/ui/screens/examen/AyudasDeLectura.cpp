@@ -74,11 +74,14 @@ void AyudasDeLectura::CreaBotones(QWidget& panel, const QImage& tira)
     connect(m_btnAudio, &TBtnCool::MouseUp, this, &AyudasDeLectura::TocaAudio);
 }
 
-std::vector<QWidget*> AyudasDeLectura::BotonesEnOrden() const
+std::vector<QWidget*> AyudasDeLectura::BotonesDeColor() const
 {
-    std::vector<QWidget*> botones(m_colorTexto.begin(), m_colorTexto.end());
-    botones.insert(botones.end(), {m_btnTexto, m_btnImg, m_btnAudio});
-    return botones;
+    return {m_colorTexto.begin(), m_colorTexto.end()};
+}
+
+std::vector<QWidget*> AyudasDeLectura::BotonesDeAyuda() const
+{
+    return {m_btnTexto, m_btnImg, m_btnAudio};
 }
 
 void AyudasDeLectura::CreaMarcosYTexto(QWidget& panel)
