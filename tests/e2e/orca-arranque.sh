@@ -42,8 +42,14 @@ inicia_orca() {
     done
 
     mkdir -p "$TRABAJO/orca"
-    # Through python3, so that its process is not named "orca": Orca refuses to start beside any
-    # other Orca of the same user (pgrep -x orca), and runs on other displays are no business of ours.
+    # Orca refuses to start beside any other Orca of the same user (pgrep -x orca; it names its
+    # process so, however started): another run on this machine is waited for, for a while.
+    limite=$((SECONDS + 120))
+    while pgrep -u "$(id -u)" -x orca >/dev/null; do
+        [ $SECONDS -lt $limite ] || falla "otro Orca de este usuario sigue en marcha tras 120 s"
+        sleep 1
+    done
+    # Through python3, so that its process is not named "orca" before it names itself.
     /usr/bin/python3 "$(command -v orca)" -u "$TRABAJO/orca" --debug-file="$TRABAJO/orca-debug.txt" \
         >"$TRABAJO/orca.log" 2>&1 &
     local pid_orca=$!

@@ -22,10 +22,12 @@ inicia_orca
 # Orca echoes every key it hears ("tab", "intro"): those words are part of what is heard.
 PASOS="$(
     cat <<'TABLA'
-t=31415 Return ¦ ^Nombre texto ¦
+t=31415 Tab ¦ ^Buscar botón ¦
+shift+Tab ¦ ^Ficha texto && ^31415 seleccionado ¦ 3141([^5]|$)
+Return ¦ ^Nombre texto ¦
 t=ANA_PEREZ ¦ Z ¦
 Tab ¦ ^Carrera caja combinada ¦
-Down ¦ ¦
+Down ¦ ^Ingeniería en Sistemas Computacionales$ ¦
 Tab @captura=foco-en-registrar ¦ ^Registrar botón ¦
 Return ¦ ^Continuar && Ficha 31415 Nombre ANA PEREZ ¦ ^3141\.?$
 Return ¦ Demo Oficial del TALVORI ¦ Tiempo transcurrido
@@ -34,7 +36,14 @@ Right ¦ ^Pregunta 2\.$ && \? ¦ Tiempo transcurrido|^Pregunta 1
 Right @imagen ¦ ^Pregunta 3\.$ && \? ¦ Tiempo transcurrido
 b ¦ ^b: .+ && seleccionado botón de radio ¦ Pregunta 3
 Right ¦ ^Pregunta 4 etiqueta\.$ && \? ¦ Tiempo transcurrido
-Right Right Right Right Right Right Right Right Right ¦ ^Pregunta 13\.$ && Con texto de lectura ¦ Tiempo transcurrido
+Tab ¦ ^Marcar la pregunta ¦
+space ¦ ^Pregunta 4 marcada$ ¦
+m ¦ ^Pregunta 4 sin marca$ ¦
+shift+Tab ¦ ^Salir del demo botón ¦
+shift+Tab @captura=foco-en-siguiente ¦ ^Siguiente pregunta botón ¦
+space ¦ ^Pregunta 5 etiqueta\.$ && \? ¦ Tiempo transcurrido
+Right Right Right Right Right Right Right Right ¦ ^Pregunta 6\.$ && ^Pregunta 13\.$ && Con texto de lectura ¦ Tiempo transcurrido
+b ¦ ^b: .+ && seleccionado botón de radio ¦ Pregunta 13
 t ¦ ¦ Texto de lectura
 t ¦ ^Texto de lectura etiqueta\.$ && [^ ]+( [^ ]+){8} ¦ Tiempo transcurrido
 KP_Up ¦ [a-záéíóúñ]{3,} ¦
@@ -42,10 +51,13 @@ KP_Right ¦ [a-záéíóúñ]+ ¦
 m ¦ ^Pregunta 13 marcada$ ¦
 m ¦ ^Pregunta 13 sin marca$ ¦
 Escape ¦ ^Aviso diálogo && Marcadas: 0, Sin contestar: [0-9]+\. && ¿Seguro\(a\) de querer salir ¦ punto centrado
-s ¦ ^Resultados diálogo && ^SECCIÓN ACIERTOS ERRORES .* TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ PUNTUACIÓN ¦
+s ¦ ^Resultados diálogo && ^SECCIÓN ACIERTOS ERRORES .* TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ -?[0-9.]+ PUNTUACIÓN ¦
 KP_Up ¦ ^SECCIÓN ACIERTOS ERRORES NO SÉ OMITIDAS PUNTAJE$ ¦
-KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up ¦ ^Pensamiento matemático +[0-9]+ && ^TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ *$ ¦
+KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up ¦ ^Pensamiento matemático +[0-9]+ && ^TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ -?[0-9.]+ *$ ¦
 Tab @vivo ¦ ¦
+r ¦ ^Pregunta 13 && Tu respuesta: b, (correcta|incorrecta) ¦ Tiempo transcurrido
+Right ¦ ^Pregunta 14 && Tu respuesta: ninguna, omitida ¦ Tiempo transcurrido
+Escape ¦ ^Resultados diálogo ¦
 Escape @fin ¦ ¦
 TABLA
 )"
@@ -61,7 +73,9 @@ oye() {
         *) xdotool key --delay 90 "$tecla" ;;
         esac
     done
-    # What must be heard, each in turn, within 15 s; then until Orca has been quiet for a second.
+    # What must be heard, each in turn, within 15 s; then until Orca has been quiet for a second,
+    # in speech and in its log: a key that reaches Orca while it still works through the
+    # program's events can leave it waiting on the accessibility bus for half a minute.
     local limite=$((SECONDS + 15)) patron resto="$oir" oido
     while [ -n "$resto" ]; do
         patron="${resto%% && *}"
@@ -74,7 +88,7 @@ oye() {
     local lineas=-1 quieto=0
     limite=$((SECONDS + 8))
     while [ $quieto -lt 5 ] && [ $SECONDS -lt $limite ]; do
-        oido=$(wc -l <"$OIDO")
+        oido="$(wc -l <"$OIDO") $(stat -c %s "$TRABAJO/orca-debug.txt")"
         [ "$oido" = "$lineas" ] && quieto=$((quieto + 1)) || quieto=0
         lineas=$oido
         sleep 0.2

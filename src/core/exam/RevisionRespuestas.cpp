@@ -4,6 +4,21 @@
 
 namespace talvori {
 
+std::string_view PalabraDeRevision(ClaseRevision clase)
+{
+    switch (clase) {
+    case ClaseRevision::Correcta:
+        return "correcta";
+    case ClaseRevision::Incorrecta:
+        return "incorrecta";
+    case ClaseRevision::NoSe:
+        return "no lo sé";
+    case ClaseRevision::Omitida:
+        break;
+    }
+    return "omitida";
+}
+
 ClaseRevision ClasificaRespuesta(const TPermuta& hoja, int p)
 {
     // Scoring reads the same code: the bank option of the answer, from 1; 0 when there is none.

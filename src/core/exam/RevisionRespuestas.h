@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace talvori {
@@ -16,6 +17,8 @@ enum class ClaseRevision
     NoSe,
 };
 
+// The kind in words, as a screen reader says it: "correcta", "incorrecta", "no lo sé", "omitida".
+std::string_view PalabraDeRevision(ClaseRevision clase);
 // The kind of position p's answer; Omitida for an unanswered position and for one outside the sheet.
 ClaseRevision ClasificaRespuesta(const TPermuta& hoja, int p);
 // Every position's kind, position p at p - 1.

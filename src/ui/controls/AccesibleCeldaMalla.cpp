@@ -1,5 +1,6 @@
 #include "ui/controls/AccesibleCeldaMalla.h"
 
+#include "core/exam/RevisionRespuestas.h"
 #include "ui/controls/ClicAccesible.h"
 #include "ui/controls/TNmalla.h"
 
@@ -22,15 +23,19 @@ QString AccesibleCeldaMalla::Nombre(const TNmalla& malla, int numero)
     const auto k = static_cast<std::size_t>(numero - 1);
     const std::string& valor = malla.Valores()[k];
     QString nombre = QStringLiteral("Pregunta %1, ").arg(numero);
-    // The value 5 is the option e, the don't-know answer that the grid marks with its red bar.
-    if (valor == "5") {
+    // In the review a cell tells how its answer went, which its colour shows; marks are not shown.
+    if (malla.EnRevision()) {
+        const std::string_view palabra = PalabraDeRevision(malla.ClaseEnRevision(numero));
+        nombre += QString::fromUtf8(palabra.data(), static_cast<qsizetype>(palabra.size()));
+    } else if (valor == "5") {
+        // The value 5 is the option e, the don't-know answer that the grid marks with its red bar.
         nombre += QStringLiteral("no lo sé");
     } else if (TNmalla::Contestada(valor)) {
         nombre += QStringLiteral("contestada");
     } else {
         nombre += QStringLiteral("sin contestar");
     }
-    if (malla.Marcada(numero)) {
+    if (malla.Marcada(numero) && !malla.EnRevision()) {
         nombre += QStringLiteral(", marcada");
     }
     if (malla.Activas()[k] != "1") {

@@ -25,7 +25,10 @@ QString AccesibleEtiquetaAPedido::text(QAccessible::Text tipo) const
 {
     switch (tipo) {
     case QAccessible::Name:
-        return widget()->accessibleName() + QStringLiteral(": ") + TextoPlano();
+        // Without a name of its own the label is its text alone (the clock's "Revisión").
+        return widget()->accessibleName().isEmpty()
+                   ? TextoPlano()
+                   : widget()->accessibleName() + QStringLiteral(": ") + TextoPlano();
     case QAccessible::Value:
         return TextoPlano();
     default:

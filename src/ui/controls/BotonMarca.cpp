@@ -1,5 +1,6 @@
 #include "ui/controls/BotonMarca.h"
 
+#include "ui/controls/MarcaDeFoco.h"
 #include "ui/controls/TNmalla.h"
 
 #include <QPainter>
@@ -41,6 +42,9 @@ void BotonMarca::paintEvent(QPaintEvent*)
     pintor.setPen(QPen(marca, 1.4));
     pintor.setBrush(isChecked() ? marca : QColor(Qt::transparent));
     pintor.drawPath(banderin);
+    if (hasFocus()) {
+        DibujaMarcaDeFoco(pintor, rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 } // namespace talvori

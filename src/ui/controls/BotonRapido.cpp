@@ -1,5 +1,7 @@
 #include "ui/controls/BotonRapido.h"
 
+#include "ui/controls/MarcaDeFoco.h"
+
 #include <QPainter>
 
 namespace talvori {
@@ -39,6 +41,9 @@ void BotonRapido::paintEvent(QPaintEvent*)
     QPainter pintor(this);
     DibujaCara(pintor);
     DibujaTexto(pintor);
+    if (hasFocus()) {
+        DibujaMarcaDeFoco(pintor, rect().adjusted(2, 2, -3, -3));
+    }
 }
 
 void BotonRapido::DibujaCara(QPainter& pintor) const

@@ -7,8 +7,8 @@ namespace talvori {
 
 // A captioned button with a flat coloured face, a thin bevel that sinks while it is held down, and
 // a caption drawn with a sunken effect: a dark copy of the text one pixel up and to the left, under
-// the text itself. It takes no keyboard focus, so the keys go to its window. The results screen's
-// "Cerrar" is one.
+// the text itself. By default it takes no keyboard focus, so the keys go to its window; a screen
+// that lets it take focus gets a dotted focus mark on it. The results screen's "Cerrar" is one.
 class BotonRapido final : public QAbstractButton
 {
     Q_OBJECT

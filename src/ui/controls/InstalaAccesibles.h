@@ -12,6 +12,11 @@ namespace talvori {
 // reader ever meets one before it; later calls do nothing.
 void InstalaAccesibles();
 
+// Marks a window that holds the keyboard itself for keys of its own (the exam's letters and
+// arrows): a screen reader is not told when it takes the keyboard back from one of its buttons,
+// and stays on what the window last moved it to (the question).
+void GuardaTecladoPropio(QWidget& ventana);
+
 // Names a control by a label beside it, as it reads at the moment a screen reader asks: the
 // entry screen's round buttons are named by the captions beside them, which change with the state
 // of the screen and come from the settings. A name the control was given itself comes first.
@@ -26,11 +31,13 @@ void AnunciaFoco(QWidget& control);
 // The control AnunciaFoco moved the reader to last, while it is the one.
 bool TieneFocoAccesible(const QWidget& control);
 // A screen reader on the control AnunciaFoco moved it to hears texto, as news of that control
-// (a mark set or taken off). Nothing when no such control is shown.
-void AvisaEnElFoco(const QString& texto);
+// (a mark set or taken off). When the reader has left it since, the news goes to the control with
+// the keyboard (the flag button pressed with Space); with none, the reader is moved to siNoHay.
+void AvisaEnElFoco(const QString& texto, QWidget& siNoHay);
 
 // Marks a label whose text changes by itself (the clock, the position shown) to be read when a
-// screen reader asks, as "nombre: <its text>", and never announced when its text changes.
+// screen reader asks, as "nombre: <its text>" (its text alone when nombre is empty), and never
+// announced when its text changes.
 void LeeAPedido(QLabel& etiqueta, const QString& nombre);
 
 } // namespace talvori

@@ -4,6 +4,7 @@
 #include "platform/Letras.h"
 #include "ui/controls/ClicAccesible.h"
 #include "ui/controls/InstalaAccesibles.h"
+#include "ui/controls/MarcaDeFoco.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -219,18 +220,8 @@ void TBtnCool::paintEvent(QPaintEvent*)
     QPainter pintor(this);
     pintor.drawImage(0, 0, m_lienzo);
     if (hasFocus()) {
-        DibujaMarcaDeFoco(pintor);
+        DibujaMarcaDeFoco(pintor, rect().adjusted(2, 2, -3, -3));
     }
-}
-
-// Black dots over a white line, two pixels inside the edge: seen on a light or a dark picture.
-void TBtnCool::DibujaMarcaDeFoco(QPainter& pintor) const
-{
-    const QRect marco = rect().adjusted(2, 2, -3, -3);
-    pintor.setPen(QPen(Qt::white, 1));
-    pintor.drawRect(marco);
-    pintor.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    pintor.drawRect(marco);
 }
 
 namespace {

@@ -86,7 +86,6 @@ private:
     void Cambia();           // Pendiente, repaint in the next paint cycle
     void CambiaAlInstante(); // Pendiente, repaint before returning
     void DibujaLienzo();
-    void DibujaMarcaDeFoco(QPainter& pintor) const;
     void AvisaSeleccion(bool antes);
 
     QImage m_botones;

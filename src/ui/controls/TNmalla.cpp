@@ -370,8 +370,7 @@ void TNmalla::DibujaCelda(int n, int estado)
 void TNmalla::DibujaCeldaRevision(QPainter& pintor, const QRect& celda, int n, int estado,
                                   QColor& colorNumero) const
 {
-    const auto indice = static_cast<std::size_t>(n - 1);
-    const ClaseRevision clase = indice < m_clases.size() ? m_clases[indice] : ClaseRevision::Omitida;
+    const ClaseRevision clase = ClaseEnRevision(n);
     QColor relleno = ColorRevision(clase);
     if (estado == Abajo && n <= m_habilitados) {
         relleno = relleno.darker(130);
@@ -415,6 +414,12 @@ void TNmalla::PonRevision(std::vector<ClaseRevision> clases)
     m_clases = std::move(clases);
     m_enRevision = true;
     Redibuja();
+}
+
+ClaseRevision TNmalla::ClaseEnRevision(int n) const
+{
+    const auto indice = static_cast<std::size_t>(n - 1);
+    return n >= 1 && indice < m_clases.size() ? m_clases[indice] : ClaseRevision::Omitida;
 }
 
 QColor TNmalla::ColorRevision(ClaseRevision clase)

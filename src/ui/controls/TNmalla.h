@@ -87,6 +87,8 @@ public:
     // (right, wrong, don't know, omitted), the current cell outlined; marks are not drawn.
     void PonRevision(std::vector<ClaseRevision> clases);
     bool EnRevision() const { return m_enRevision; }
+    // Cell n's kind in the review; Omitida outside it.
+    ClaseRevision ClaseEnRevision(int n) const;
     static QColor ColorRevision(ClaseRevision clase);
 
     void Redibuja();

@@ -32,6 +32,7 @@
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/VisorHtml.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -325,7 +326,10 @@ void TFEntrada::CreaControles()
 
     connect(edtFicha, &QLineEdit::textChanged, this, [this] { edtFichaChange(); });
     connect(edtNombre, &QLineEdit::textChanged, this, [this] { edtNombreChange(); });
-    connect(cbCarrera, &QComboBox::currentIndexChanged, this, [this] { edtNombreChange(); });
+    connect(cbCarrera, &QComboBox::currentIndexChanged, this, [this] {
+        edtNombreChange();
+        AnunciaCarrera();
+    });
     // The buttons act on the release of any mouse button.
     connect(BtnBusca, &TBtnCool::MouseUp, this, [this] { BuscaFicha(); });
     connect(BtnInicia, &TBtnCool::MouseUp, this, [this] { Continua(); });
@@ -511,6 +515,16 @@ void TFEntrada::PresentaFichaAlLector()
     AvisaNombreAlLector(*BtnInicia, lblContinuar->text());
     AvisaDescripcionAlLector(*BtnInicia, ficha);
     BtnInicia->setFocus(Qt::OtherFocusReason);
+}
+
+// Orca says nothing of a closed drop-down list whose choice an arrow changed (it takes the list's
+// new name as redundant): the choice goes to the reader as news of the list it is on. An open
+// list's rows speak for themselves.
+void TFEntrada::AnunciaCarrera()
+{
+    if (cbCarrera->hasFocus() && !cbCarrera->view()->isVisible() && cbCarrera->currentIndex() >= 0) {
+        AvisaDescripcionAlLector(*cbCarrera, cbCarrera->currentText());
+    }
 }
 
 void TFEntrada::IniciaRegistro()

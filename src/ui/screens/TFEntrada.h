@@ -101,6 +101,7 @@ private:
     void TerminaRegistro();
     void MuestraBotonContinuar(bool mostrar);
     void PresentaFichaAlLector();
+    void AnunciaCarrera();
     bool AyudaAbierta() const;
     std::filesystem::path ArchivoFichas() const;
 

@@ -83,6 +83,10 @@ void TFExamen::FormCreate()
     }
     m_fuentesGrandes = FuentesGrandes();
     m_reactivo.setDelimitador("#####");
+    // The window holds the keyboard itself, for the question; were no control to have it, the
+    // window system's activation would hand it to the first button, and Enter would press it.
+    setFocusPolicy(Qt::ClickFocus);
+    GuardaTecladoPropio(*this);
     CreaControles();
     m_reloj.setInterval(1000);
     connect(&m_reloj, &QTimer::timeout, this, &TFExamen::RelojTimer);
@@ -121,6 +125,25 @@ void TFExamen::CreaControles()
     CreaBotonMarca();
     m_ayudas->PonControlEncima(m_btnMarca);
     m_revision = std::make_unique<RevisionDelExamen>(*m_panel);
+    OrdenaFoco();
+}
+
+// Tab reaches the screen's buttons as they read, line by line: the reading text's colour buttons
+// and the flag, the aids and the help, then the bottom row. A click leaves the focus where it was,
+// and the options and the grid stay with their keys (a to e, the arrows).
+void TFExamen::OrdenaFoco()
+{
+    std::vector<QWidget*> orden = m_ayudas->BotonesDeColor();
+    orden.push_back(m_btnMarca);
+    const std::vector<QWidget*> ayudas = m_ayudas->BotonesDeAyuda();
+    orden.insert(orden.end(), ayudas.begin(), ayudas.end());
+    orden.insert(orden.end(), {m_btnCool2, m_pregAntBtn, m_pregSigBtn, m_salirExamenBtn, m_btnCool1});
+    for (std::size_t k = 0; k < orden.size(); ++k) {
+        orden[k]->setFocusPolicy(Qt::TabFocus);
+        if (k > 0) {
+            setTabOrder(orden[k - 1], orden[k]);
+        }
+    }
 }
 
 void TFExamen::CreaEtiquetas()
@@ -306,9 +329,13 @@ void TFExamen::Nmalla1SelCelda(int Numero, int)
     m_ayudas->Abre(contenido.Reactivo, Numero);
     // A screen reader moves to the question just shown and reads it; the keyboard stays with the
     // window.
-    m_pregunta->NombraPosicion(Numero);
+    const bool revision = m_revision->Activa();
+    m_pregunta->NombraPosicion(Numero, revision ? RevisionDelExamen::NotasDeOpciones(m_permuta, Numero)
+                                                : std::array<QString, 5>{});
     m_ayudas->NombraBotonSonido();
-    m_pregunta->PresentaAlLector(m_ayudas->DescripcionImagen(), m_ayudas->HayTexto());
+    m_pregunta->PresentaAlLector(revision ? RevisionDelExamen::ResumenParaLector(m_permuta, Numero)
+                                          : QString(),
+                                 m_ayudas->DescripcionImagen(), m_ayudas->HayTexto());
 }
 
 int TFExamen::PosicionMostrada() const
@@ -356,7 +383,8 @@ void TFExamen::AlternaMarca()
     m_grabacion->Cambio();
     AvisaEnElFoco(QStringLiteral("Pregunta %1 %2")
                       .arg(posicion)
-                      .arg(marcada ? QStringLiteral("marcada") : QStringLiteral("sin marca")));
+                      .arg(marcada ? QStringLiteral("marcada") : QStringLiteral("sin marca")),
+                  m_pregunta->Visor());
 }
 
 void TFExamen::AcomodaPantalla()
@@ -395,6 +423,7 @@ void TFExamen::AbreExamen()
     }
     // Full screen, not just the screen's size: only then does a desktop put the exam over its panels.
     showFullScreen();
+    setFocus(Qt::OtherFocusReason);
     raise();
     activateWindow();
     repaint();
@@ -650,6 +679,7 @@ void TFExamen::Revisa()
         m_btnMarca->hide();
         m_lreloj->setGeometry(540, 432, 80, 25);
         m_lreloj->setText(QStringLiteral("Revisión"));
+        LeeAPedido(*m_lreloj, QString());
         m_malla->PonRevision(ClasificaHoja(m_permuta));
         m_revision->Empieza(!m_malla->isHidden());
     }

@@ -134,6 +134,7 @@ private:
     void CreaMalla();
     void CreaBotonesDeNavegacion();
     void CreaBotonMarca();
+    void OrdenaFoco();
     const QImage& FondoClasico();
     const QImage& FondoAncho();
     void FormActivate();

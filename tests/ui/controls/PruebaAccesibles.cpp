@@ -1,6 +1,7 @@
 // What a screen reader finds in the controls that paint themselves, walked through Qt's
 // accessibility as the AT-SPI bridge walks it.
 #include "core/datafiles/Cp1252.h"
+#include "core/exam/RevisionRespuestas.h"
 #include "ui/controls/AnimacionBusqueda.h"
 #include "ui/controls/BotonRapido.h"
 #include "ui/controls/InstalaAccesibles.h"
@@ -14,6 +15,7 @@
 #include <QAccessibleTableInterface>
 #include <QAccessibleTextInterface>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -204,6 +206,19 @@ struct CasoCelda
     const char* leida;
 };
 
+// Positions 1 to 5 answered right, wrong, don't-know (and marked), not at all, right; the review
+// of a sheet of five, on position 1.
+void PonRevisionPrueba(TNmalla& malla)
+{
+    for (const auto& [posicion, valor] : {std::pair{1, 1}, {2, 3}, {3, 5}, {5, 2}}) {
+        malla.PonValor(posicion, valor);
+    }
+    malla.PonMarca(3, true);
+    malla.MueveConTecla(Qt::Key_Right);
+    malla.PonRevision({ClaseRevision::Correcta, ClaseRevision::Incorrecta, ClaseRevision::NoSe,
+                       ClaseRevision::Omitida, ClaseRevision::Correcta});
+}
+
 class NombreDeCeldaPrueba : public MallaAccesiblePrueba, public testing::WithParamInterface<CasoCelda>
 {};
 
@@ -241,7 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
                       m.PonMarca(4, false);
                   },
                   4, "Pregunta 4, sin contestar"},
-        CasoCelda{"DespuesDeLasUsadas", [](TNmalla&) {}, 18, "Sin pregunta"}),
+        CasoCelda{"DespuesDeLasUsadas", [](TNmalla&) {}, 18, "Sin pregunta"},
+        // In the review each cell says how its answer went, not only by its colour; marks are gone.
+        CasoCelda{"RevisionCorrecta", PonRevisionPrueba, 1, "Pregunta 1, correcta, actual"},
+        CasoCelda{"RevisionIncorrecta", PonRevisionPrueba, 2, "Pregunta 2, incorrecta"},
+        CasoCelda{"RevisionNoLoSeSinSuMarca", PonRevisionPrueba, 3, "Pregunta 3, no lo sé"},
+        CasoCelda{"RevisionOmitida", PonRevisionPrueba, 4, "Pregunta 4, omitida"}),
     [](const testing::TestParamInfo<CasoCelda>& info) { return std::string(info.param.nombre); });
 
 TEST_F(MallaAccesiblePrueba, LaAccionDeUnaCeldaLaEligeComoUnClic)
@@ -365,6 +385,53 @@ TEST_F(AccesiblesPrueba, LasTablasDelDocumentoSeLeenCeldaPorCelda)
     EXPECT_FALSE(secciones->isValid());
 }
 
+// --- Entry boxes -------------------------------------------------------------------------------
+
+// A reader that joins the runs of text attributes reads the whole text: one run over all of it.
+TEST_F(AccesiblesPrueba, UnaCajaDeTextoSeLeeEnteraYSeEditaComoLaCaja)
+{
+    InstalaAccesibles(); // as the screens' own controls do before their boxes are made
+    auto* caja = new QLineEdit(&m_ventana);
+    caja->setMaxLength(6);
+    caja->setGeometry(10, 10, 120, 25);
+    caja->show();
+    QTest::keyClicks(caja, QStringLiteral("31415"));
+    QAccessibleInterface* interfaz = Accesible(caja);
+    ASSERT_NE(interfaz, nullptr);
+    EXPECT_EQ(interfaz->role(), QAccessible::EditableText);
+    EXPECT_TRUE(interfaz->state().editable);
+    EXPECT_EQ(interfaz->text(QAccessible::Value), QStringLiteral("31415"));
+    QAccessibleTextInterface* texto = interfaz->textInterface();
+    ASSERT_NE(texto, nullptr);
+    for (const int posicion : {0, 2, 4}) {
+        int inicio = -1;
+        int fin = -1;
+        texto->attributes(posicion, &inicio, &fin);
+        EXPECT_EQ(std::pair(inicio, fin), std::pair(0, 5)) << "en " << posicion;
+    }
+    EXPECT_EQ(texto->cursorPosition(), 5);
+    EXPECT_EQ(texto->text(0, texto->characterCount()), QStringLiteral("31415"));
+
+    // Each character's box lies inside the box, left to right; a point there finds it again.
+    const QRect caja0 = texto->characterRect(0);
+    const QRect caja4 = texto->characterRect(4);
+    EXPECT_TRUE(QRect(caja->mapToGlobal(QPoint(0, 0)), caja->size()).contains(caja4));
+    EXPECT_LT(caja0.right(), caja4.left());
+    EXPECT_EQ(texto->offsetAtPoint(caja4.center() - QPoint(caja4.width() / 4, 0)), 4);
+
+    // Edits from a reader go through the box's own rules: its length limit still holds.
+    QAccessibleEditableTextInterface* edicion = interfaz->editableTextInterface();
+    ASSERT_NE(edicion, nullptr);
+    edicion->insertText(5, QStringLiteral("926"));
+    EXPECT_EQ(caja->text(), QStringLiteral("314159"));
+    edicion->deleteText(0, 1);
+    EXPECT_EQ(caja->text(), QStringLiteral("14159"));
+    caja->setReadOnly(true);
+    edicion->replaceText(0, 5, QStringLiteral("x"));
+    EXPECT_EQ(caja->text(), QStringLiteral("14159"));
+    EXPECT_TRUE(interfaz->state().readOnly);
+}
+
 // --- Labels read on demand -------------------------------------------------------------------
 
 TEST_F(AccesiblesPrueba, ElRelojSeLeeAPedidoConSuNombreYSuHora)
@@ -380,6 +447,11 @@ TEST_F(AccesiblesPrueba, ElRelojSeLeeAPedidoConSuNombreYSuHora)
     EXPECT_EQ(interfaz->text(QAccessible::Name), QStringLiteral("Tiempo transcurrido: 00:00:02"));
     ASSERT_NE(interfaz->textInterface(), nullptr);
     EXPECT_EQ(interfaz->textInterface()->text(0, -1), QStringLiteral("00:00:02"));
+
+    // A label that shows a word instead of a time is read as that word alone.
+    reloj->setText(QStringLiteral("Revisión"));
+    LeeAPedido(*reloj, QString());
+    EXPECT_EQ(Accesible(reloj)->text(QAccessible::Name), QStringLiteral("Revisión"));
 }
 
 } // namespace

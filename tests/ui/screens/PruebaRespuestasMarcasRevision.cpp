@@ -14,8 +14,10 @@
 #include "ui/screens/TFExamen.h"
 #include "ui/screens/TFResult.h"
 #include "ui/screens/TFSalir.h"
+#include "ui/screens/examen/RevisionDelExamen.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -370,6 +372,53 @@ TEST_F(Revision, ConLaTeclaRSeVenLasRespuestasSinEscribirNada)
         },
     });
     EXPECT_TRUE(vistoEnRevision);
+    EXPECT_EQ(m_terminaciones, 1);
+}
+
+// Not only by colour: a screen reader hears how each answer went from the grid's cells, the option
+// buttons and the words said with the question, and the clock reads as the word it shows.
+TEST_F(Revision, UnLectorOyeComoSalioCadaRespuesta)
+{
+    Contesta();
+    const auto nombre = [](QObject* objeto) {
+        return QAccessible::queryAccessibleInterface(objeto)->text(QAccessible::Name);
+    };
+    const auto opcion = [&](int k) {
+        return nombre(m_examen->findChild<TBtnCool*>(QStringLiteral("NOpc%1").arg(k)));
+    };
+    const auto celda = [&](int n) {
+        return QAccessible::queryAccessibleInterface(&Malla())->child(n - 1)->text(QAccessible::Name);
+    };
+    SaleYLuego({
+        [&] { Tecla(m_resultados.get(), Qt::Key_R, QStringLiteral("r")); },
+        [&] {
+            ASSERT_TRUE(m_examen->EnRevision());
+            EXPECT_EQ(nombre(Control<QLabel>("Lreloj")), QString::fromUtf8("Revisión"));
+            EXPECT_EQ(celda(1), QString::fromUtf8("Pregunta 1, no lo sé"));
+            EXPECT_EQ(celda(2), QStringLiteral("Pregunta 2, correcta"));
+            EXPECT_EQ(celda(3), QStringLiteral("Pregunta 3, incorrecta"));
+            EXPECT_EQ(celda(4), QStringLiteral("Pregunta 4, omitida"));
+            VeA(3);
+            EXPECT_TRUE(opcion(1).endsWith(QStringLiteral(", correcta")));
+            EXPECT_TRUE(opcion(3).endsWith(QStringLiteral(", tu respuesta, incorrecta")));
+            EXPECT_FALSE(opcion(2).contains(QStringLiteral("correcta")));
+            VeA(1);
+            EXPECT_TRUE(opcion(5).endsWith(QString::fromUtf8(", tu respuesta, no lo sé")));
+            VeA(2);
+            EXPECT_TRUE(opcion(1).endsWith(QStringLiteral(", tu respuesta, correcta")));
+            const TPermuta& hoja = m_examen->Permuta1();
+            EXPECT_EQ(RevisionDelExamen::ResumenParaLector(hoja, 1),
+                      QString::fromUtf8("Tu respuesta: e, no lo sé; la correcta es la a."));
+            EXPECT_EQ(RevisionDelExamen::ResumenParaLector(hoja, 2),
+                      QStringLiteral("Tu respuesta: a, correcta."));
+            EXPECT_EQ(RevisionDelExamen::ResumenParaLector(hoja, 3),
+                      QStringLiteral("Tu respuesta: c, incorrecta; la correcta es la a."));
+            EXPECT_EQ(RevisionDelExamen::ResumenParaLector(hoja, 4),
+                      QStringLiteral("Tu respuesta: ninguna, omitida; la correcta es la a."));
+            Tecla(Qt::Key_Escape);
+        },
+        [&] { m_resultados->close(); },
+    });
     EXPECT_EQ(m_terminaciones, 1);
 }
 

@@ -362,6 +362,69 @@ TEST_F(TFExamenPrueba, LosBotonesDeNavegacionActuanComoLasFlechas)
     EXPECT_EQ(Mostrada(), 1);
 }
 
+// Keyboard only: Tab reaches the buttons as they read, with a focus mark; Enter or Space presses
+// the one reached, and any other key of the exam gives the keyboard back to the question.
+TEST_F(TFExamenPrueba, TabLlegaALosBotonesYEnterOEspacioLosPulsan)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_examen.get()));
+    const auto enFoco = [] {
+        const QWidget* foco = QApplication::focusWidget();
+        return foco != nullptr ? foco->objectName() : QString();
+    };
+    const auto pulsa = [&](Qt::Key tecla, const QString& texto = {}) {
+        QWidget* foco = QApplication::focusWidget();
+        Tecla(foco != nullptr ? foco : m_examen.get(), tecla, texto);
+    };
+    EXPECT_EQ(enFoco(), QStringLiteral("FExamen"));
+    pulsa(Qt::Key_Return);
+    EXPECT_EQ(Mostrada(), 1);
+    VeA(2); // with a reading text, whose colour buttons show
+    auto* siguiente = Control<QAbstractButton>("PregSigBtn");
+    const QImage sinMarca = siguiente->grab().toImage();
+    QStringList recorrido;
+    for (int k = 0; k < 9; ++k) {
+        pulsa(Qt::Key_Tab);
+        recorrido << enFoco();
+        if (k == 0) {
+            GuardaMuestra(*Control<QWidget>("Panel1"), "examen_foco_en_boton_de_color");
+        }
+    }
+    EXPECT_EQ(recorrido, (QStringList{QStringLiteral("ColorTexto1Btn"), QStringLiteral("ColorTexto2Btn"),
+                                      QStringLiteral("ColorTexto3Btn"), QStringLiteral("ColorTexto4Btn"),
+                                      QStringLiteral("BtnTexto"), QStringLiteral("PregAntBtn"),
+                                      QStringLiteral("PregSigBtn"), QStringLiteral("SalirExamenBtn"),
+                                      QStringLiteral("ColorTexto1Btn")}));
+    pulsa(Qt::Key_Backtab);
+    pulsa(Qt::Key_Backtab);
+    ASSERT_EQ(enFoco(), QStringLiteral("PregSigBtn"));
+    EXPECT_NE(siguiente->grab().toImage(), sinMarca);
+
+    pulsa(Qt::Key_Return);
+    EXPECT_EQ(Mostrada(), 3);
+    pulsa(Qt::Key_Space);
+    EXPECT_EQ(Mostrada(), 4);
+    EXPECT_EQ(enFoco(), QStringLiteral("PregSigBtn"));
+    // An arrow is the exam's: the question has the keyboard again, and Enter is the exam's too (it
+    // shows the question on show, without pressing "Siguiente pregunta").
+    pulsa(Qt::Key_Right);
+    EXPECT_EQ(Mostrada(), 5);
+    EXPECT_EQ(enFoco(), QStringLiteral("FExamen"));
+    EXPECT_EQ(siguiente->grab().toImage(), sinMarca);
+    pulsa(Qt::Key_Return);
+    EXPECT_EQ(Mostrada(), 5);
+    // So is a letter: it answers, not the button.
+    pulsa(Qt::Key_Backtab);
+    ASSERT_EQ(enFoco(), QStringLiteral("SalirExamenBtn"));
+    pulsa(Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(m_examen->Permuta1().RespuestaDe(5), 3);
+    EXPECT_EQ(enFoco(), QStringLiteral("FExamen"));
+    // Enter on "Salir del demo" asks to leave, as its click does.
+    pulsa(Qt::Key_Backtab);
+    ContestaSalida(Qt::Key_S);
+    pulsa(Qt::Key_Return);
+    EXPECT_EQ(m_terminaciones, 1);
+}
+
 TEST_F(TFExamenPrueba, LaVentanaNoSeCierraYF1NoHaceNada)
 {
     EXPECT_FALSE(m_examen->close());

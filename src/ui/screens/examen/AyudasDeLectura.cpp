@@ -74,6 +74,16 @@ void AyudasDeLectura::CreaBotones(QWidget& panel, const QImage& tira)
     connect(m_btnAudio, &TBtnCool::MouseUp, this, &AyudasDeLectura::TocaAudio);
 }
 
+std::vector<QWidget*> AyudasDeLectura::BotonesDeColor() const
+{
+    return {m_colorTexto.begin(), m_colorTexto.end()};
+}
+
+std::vector<QWidget*> AyudasDeLectura::BotonesDeAyuda() const
+{
+    return {m_btnTexto, m_btnImg, m_btnAudio};
+}
+
 void AyudasDeLectura::CreaMarcosYTexto(QWidget& panel)
 {
     // Stacking, bottom to top: the grid, the frames, the picture, the reading text.
@@ -113,13 +123,12 @@ void AyudasDeLectura::CreaBotonesDeColor(QWidget& panel)
         boton->setObjectName(QStringLiteral("ColorTexto%1Btn").arg(k + 1));
         boton->setGeometry(lugares[k]);
         boton->setFont(LetraArial(tamanos[k], true));
-        boton->setFocusPolicy(Qt::NoFocus);
         boton->setToolTip(Cp1252AQString(Utf8ACp1252("Cambiar el color y tamaño del texto")));
         boton->setAccessibleName(QString::fromLatin1(nombres[k]));
         const QColor cara = k >= 2 ? GrisClaroBoton : QApplication::palette().color(QPalette::Button);
         boton->setStyleSheet(
             QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px outset "
-                           "gray; padding: 0px; }")
+                           "gray; padding: 0px; } QPushButton:focus { border: 1px dotted black; }")
                 .arg(cara.name()));
         boton->hide();
         const int numero = static_cast<int>(k) + 1;

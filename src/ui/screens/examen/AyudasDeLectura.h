@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QImage;
 class QLabel;
@@ -37,6 +38,10 @@ public:
 
     // The control that stays above a picture shown.
     void PonControlEncima(QWidget* control) { m_encima = control; }
+    // The buttons Tab reaches, each row in the order it reads on screen: the reading text's
+    // colour buttons; the text, picture and sound buttons.
+    std::vector<QWidget*> BotonesDeColor() const;
+    std::vector<QWidget*> BotonesDeAyuda() const;
     // The review plays a question's sound as often as the candidate wishes.
     void EntraEnRevision() { m_enRevision = true; }
 

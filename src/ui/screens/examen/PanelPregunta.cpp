@@ -127,13 +127,17 @@ void PanelPregunta::PonCaptionOpcion(int opcion, bool seleccionada)
     m_nOpc[Indice(opcion)]->setColorFont(seleccionada ? Qt::black : Qt::white);
 }
 
-void PanelPregunta::NombraPosicion(int Numero)
+void PanelPregunta::NombraPosicion(int Numero, const std::array<QString, 5>& notas)
 {
     m_visor->setAccessibleName(QStringLiteral("Pregunta %1").arg(Numero));
     for (std::size_t k = 0; k < 5; ++k) {
         const QString letra(QChar(static_cast<char16_t>(u'a' + k)));
         const QString texto = m_vOpc[k]->document()->toPlainText().simplified();
-        m_nOpc[k]->setAccessibleName(texto.isEmpty() ? letra : letra + QStringLiteral(": ") + texto);
+        QString nombre = texto.isEmpty() ? letra : letra + QStringLiteral(": ") + texto;
+        if (!notas[k].isEmpty()) {
+            nombre += QStringLiteral(", ") + notas[k];
+        }
+        m_nOpc[k]->setAccessibleName(nombre);
     }
 }
 
@@ -141,9 +145,12 @@ void PanelPregunta::NombraPosicion(int Numero)
 // hears nothing of a focus that does not move, and it ignores a label's new name: the news goes
 // as a description with its text, the name first when the reader is already there. Coming from
 // an option, the focus brings the reader to the question and says its name.
-void PanelPregunta::PresentaAlLector(const QString& descripcionImagen, bool conTexto)
+void PanelPregunta::PresentaAlLector(const QString& revision, const QString& descripcionImagen, bool conTexto)
 {
     QString texto = m_visor->document()->toPlainText().simplified();
+    if (!revision.isEmpty()) {
+        texto += QStringLiteral(" ") + revision;
+    }
     if (!descripcionImagen.isEmpty()) {
         texto += QStringLiteral(" Imagen: ") + descripcionImagen;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <filesystem>
@@ -44,12 +45,13 @@ public:
     // The viewers' widths for the picture beside them; 0 leaves a width as it is.
     void AjustaAnchos(int anchoVisor, int anchoOpciones);
     // Names the question and the option buttons of position Numero for a screen reader: each
-    // button by its letter and text, as the candidate sees them side by side.
-    void NombraPosicion(int Numero);
+    // button by its letter and text, as the candidate sees them side by side, then its note when
+    // it has one (the review's "correcta").
+    void NombraPosicion(int Numero, const std::array<QString, 5>& notas = {});
     // A screen reader moves to the question just shown and says "Pregunta N" and its text once,
-    // then the picture's description when there is one, and whether a reading text goes with it;
-    // the keyboard stays with the window.
-    void PresentaAlLector(const QString& descripcionImagen, bool conTexto);
+    // then the review's word on the answer when there is one, the picture's description when
+    // there is one, and whether a reading text goes with it; the keyboard stays with the window.
+    void PresentaAlLector(const QString& revision, const QString& descripcionImagen, bool conTexto);
     // A screen reader hears the answer just given: it moves to the option, now checked.
     void AnunciaRespuesta(int opcion);
 

@@ -20,6 +20,17 @@ const QColor FondoOpcionCorrecta(30, 112, 52);
 const QColor FondoOpcionIncorrecta(150, 38, 38);
 const QColor FondoOpcionNoSe(146, 100, 18);
 
+QString Palabra(ClaseRevision clase)
+{
+    const std::string_view palabra = PalabraDeRevision(clase);
+    return QString::fromUtf8(palabra.data(), static_cast<qsizetype>(palabra.size()));
+}
+
+QString Letra(int opcion)
+{
+    return QString(QChar(static_cast<char16_t>(u'a' + opcion - 1)));
+}
+
 QString Muestra(ClaseRevision clase, const char* texto)
 {
     return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;%2")
@@ -71,6 +82,36 @@ void RevisionDelExamen::MuestraPosicion(PanelPregunta& pregunta, const TPermuta&
         }
         pregunta.MuestraEnRevision(k, fondo, k == respuesta);
     }
+}
+
+std::array<QString, 5> RevisionDelExamen::NotasDeOpciones(const TPermuta& permuta, int Numero)
+{
+    const int correcta = OpcionCorrectaMostrada(permuta, Numero);
+    const int respuesta = permuta.RespuestaDe(Numero);
+    std::array<QString, 5> notas;
+    for (int k = 1; k <= 5; ++k) {
+        QString& nota = notas[static_cast<std::size_t>(k - 1)];
+        if (k == respuesta) {
+            nota = QStringLiteral("tu respuesta, ") + Palabra(ClasificaRespuesta(permuta, Numero));
+        } else if (k == correcta) {
+            nota = Palabra(ClaseRevision::Correcta);
+        }
+    }
+    return notas;
+}
+
+QString RevisionDelExamen::ResumenParaLector(const TPermuta& permuta, int Numero)
+{
+    const ClaseRevision clase = ClasificaRespuesta(permuta, Numero);
+    const int respuesta = permuta.RespuestaDe(Numero);
+    const int correcta = OpcionCorrectaMostrada(permuta, Numero);
+    QString resumen = respuesta > 0 && respuesta <= 5
+                          ? QStringLiteral("Tu respuesta: %1, %2").arg(Letra(respuesta), Palabra(clase))
+                          : QStringLiteral("Tu respuesta: ninguna, %1").arg(Palabra(ClaseRevision::Omitida));
+    if (clase != ClaseRevision::Correcta && correcta > 0) {
+        resumen += QStringLiteral("; la correcta es la %1").arg(Letra(correcta));
+    }
+    return resumen + QStringLiteral(".");
 }
 
 void RevisionDelExamen::Espera()

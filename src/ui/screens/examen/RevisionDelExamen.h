@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+#include <array>
 
 class QEventLoop;
 class QLabel;
@@ -28,6 +31,11 @@ public:
     void SigueALaMalla(bool mallaVisible);
     // The options of position Numero in the review's look; the candidate's answer stays chosen.
     void MuestraPosicion(PanelPregunta& pregunta, const TPermuta& permuta, int Numero);
+    // What a screen reader says of position Numero besides its text: each option's note (the right
+    // one "correcta"; the candidate's choice "tu respuesta, " and how it went), and his answer with
+    // how it went, "omitida" when there is none.
+    static std::array<QString, 5> NotasDeOpciones(const TPermuta& permuta, int Numero);
+    static QString ResumenParaLector(const TPermuta& permuta, int Numero);
     // Runs until Termina: the candidate is looking at the review.
     void Espera();
     void Termina();

@@ -1,7 +1,9 @@
 #include "ui/screens/examen/TeclasDelExamen.h"
 
 #include "platform/TextoQt.h"
+#include "ui/controls/TBtnCool.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -28,7 +30,7 @@ bool EsCaracterTecleado(Qt::KeyboardModifiers modificadores)
 
 } // namespace
 
-TeclasDelExamen::TeclasDelExamen(const QWidget& ventana, Acciones& acciones)
+TeclasDelExamen::TeclasDelExamen(QWidget& ventana, Acciones& acciones)
     : m_ventana(ventana), m_acciones(acciones)
 {}
 
@@ -48,6 +50,9 @@ bool TeclasDelExamen::Atiende(QObject* objeto, QEvent* evento)
         // bound) neither moves nor answers, here or in the focused control.
         return true;
     }
+    if (QWidget* boton = BotonConFoco(); boton != nullptr && EsEnter(tecla->key())) {
+        return PulsaConEnter(*boton, *tecla);
+    }
     if (tipo == QEvent::KeyRelease) {
         return !tecla->isAutoRepeat() && TeclaArriba(tecla->key());
     }
@@ -58,15 +63,49 @@ bool TeclasDelExamen::Atiende(QObject* objeto, QEvent* evento)
     return TeclaAbajo(tecla->key()) || (EsCaracterTecleado(tecla->modifiers()) && Caracter(tecla->text()));
 }
 
+QWidget* TeclasDelExamen::BotonConFoco() const
+{
+    QWidget* foco = m_ventana.focusWidget();
+    if (foco == nullptr || !foco->hasFocus()) {
+        return nullptr;
+    }
+    return qobject_cast<QAbstractButton*>(foco) != nullptr || qobject_cast<TBtnCool*>(foco) != nullptr
+               ? foco
+               : nullptr;
+}
+
+// The picture button takes Enter itself; the others are pressed when the key comes up, as
+// Space presses them.
+bool TeclasDelExamen::PulsaConEnter(QWidget& boton, const QKeyEvent& tecla)
+{
+    auto* pulsable = qobject_cast<QAbstractButton*>(&boton);
+    if (pulsable == nullptr) {
+        return false;
+    }
+    if (tecla.type() == QEvent::KeyRelease && !tecla.isAutoRepeat()) {
+        pulsable->click();
+    }
+    return true;
+}
+
+// The window itself holds the keyboard for the question: a button left without focus would be
+// given it again the next time the window is activated.
+void TeclasDelExamen::DevuelveTeclado()
+{
+    if (BotonConFoco() != nullptr) {
+        m_ventana.setFocus(Qt::OtherFocusReason);
+    }
+}
+
 bool TeclasDelExamen::TeclaAbajo(int tecla)
 {
-    if (m_acciones.DesplazaTexto(tecla)) {
-        return true;
-    }
     if (!EsEnter(tecla) && !EsFlecha(tecla)) {
         return false;
     }
-    m_acciones.Navega(tecla);
+    DevuelveTeclado();
+    if (!m_acciones.DesplazaTexto(tecla)) {
+        m_acciones.Navega(tecla);
+    }
     return true;
 }
 
@@ -76,6 +115,9 @@ bool TeclasDelExamen::Caracter(const QString& texto)
         return false;
     }
     const TeclaExamen tecla = InterpretaTecla(QStringACp1252(texto).front());
+    if (tecla.Accion != AccionTecla::Ninguna) {
+        DevuelveTeclado();
+    }
     switch (tecla.Accion) {
     case AccionTecla::Respuesta:
         return m_acciones.RespondeConTecla(tecla.Opcion);

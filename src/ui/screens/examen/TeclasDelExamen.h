@@ -3,6 +3,7 @@
 #include "core/exam/ReglasExamen.h"
 
 class QEvent;
+class QKeyEvent;
 class QObject;
 class QString;
 class QWidget;
@@ -13,7 +14,9 @@ namespace talvori {
 // focus and turns it into the screen's commands. Arrows and Enter move through the questions
 // (Up and Down scroll a reading text with its bar instead), a to e answer, m marks, t, i and s
 // work the aids, Escape leaves, and F1 does nothing. A letter with Alt, Ctrl or Meta is a shortcut,
-// not the letter.
+// not the letter. Tab moves among the screen's buttons; Enter or Space presses the one it reached,
+// and any other key of the exam gives the keyboard back to the question, so that Enter is the
+// exam's again.
 class TeclasDelExamen
 {
 public:
@@ -35,17 +38,21 @@ public:
         ~Acciones() = default;
     };
 
-    TeclasDelExamen(const QWidget& ventana, Acciones& acciones);
+    TeclasDelExamen(QWidget& ventana, Acciones& acciones);
 
     // A key event of the application: true when the screen took it.
     bool Atiende(QObject* objeto, QEvent* evento);
 
 private:
+    // The button that Tab reached, while it has the keyboard.
+    QWidget* BotonConFoco() const;
+    bool PulsaConEnter(QWidget& boton, const QKeyEvent& tecla);
+    void DevuelveTeclado();
     bool TeclaAbajo(int tecla);
     bool Caracter(const QString& texto);
     bool TeclaArriba(int tecla);
 
-    const QWidget& m_ventana;
+    QWidget& m_ventana;
     Acciones& m_acciones;
 };
 
