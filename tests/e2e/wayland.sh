@@ -5,7 +5,8 @@
 # found on the screenshot, its outline must show the desktop through it, and a drag must move it
 # through the compositor. Then a candidate registers, answers by key and by mouse on the
 # full-screen exam, leaves with Escape and S and closes the results; his answers and results are
-# on disk.
+# on disk. With TALVORI_E2E_ESCRITORIO=weston the desktop shell's panel runs across the top, painted
+# COLOR_PANEL: the exam must cover it, and so must it still while each dialog is open.
 #   wayland.sh CARPETA_PROGRAMA CARPETA_CAPTURAS
 source "$(dirname "$0")/escritorio.sh"
 
@@ -18,14 +19,17 @@ readonly FONDO_WESTON='#204A87' # the desktop's colour, set in weston.ini below
 inicia_escritorio "$2"
 command -v weston >/dev/null || falla "falta weston (bash scripts/instala-dependencias.sh pruebas)"
 
-paso "weston dentro de la pantalla $DISPLAY"
-# No panel, no animations and no on-screen keyboard: the desktop is one plain colour.
+paso "weston dentro de la pantalla $DISPLAY${ESCRITORIO:+, con su panel arriba}"
+# No animations and no on-screen keyboard: the desktop is one plain colour, with the panel or without.
+PANEL=none ARRIBA=0
+[ "$ESCRITORIO" != weston ] || PANEL=top ARRIBA=$PANEL_ALTO
 cat >"$TRABAJO/weston.ini" <<EOF
 [core]
 idle-time=0
 [shell]
 background-color=0xff${FONDO_WESTON#\#}
-panel-position=none
+panel-position=$PANEL
+panel-color=0xff${COLOR_PANEL#\#}
 locking=false
 animation=none
 startup-animation=none
@@ -46,18 +50,26 @@ until [ -S "$XDG_RUNTIME_DIR/$ZOCALO" ]; do
     sleep 0.2
 done
 sleep 1 # the desktop's background is drawn by its own client
+if [ "$PANEL" = top ]; then
+    until se_ve_el_panel; do
+        [ $SECONDS -lt $limite ] || falla "el panel de weston no apareció: $(cat "$TRABAJO/weston.log")"
+        sleep 0.3
+    done
+fi
 
 # The screenshot of weston's output (its X window covers the private display from 0,0).
 PANTALLAZO="$TRABAJO/pantallazo.png"
 fotografia() { timeout 20 import -window root "$PANTALLAZO"; }
 pixel() { convert "$PANTALLAZO" -format "%[hex:p{$1,$2}]" info:; }
 es_escritorio() { [ "#$(pixel "$1" "$2" | cut -c1-6)" = "$FONDO_WESTON" ]; }
-# The box around what is not desktop: sets CX, CY, CW, CH.
+# The box around what is neither desktop nor panel: sets CX, CY, CW, CH.
 caja_sin_escritorio() {
     fotografia
     local caja
-    caja="$(convert "$PANTALLAZO" -fill black -opaque "$FONDO_WESTON" -trim -format '%w %h %X %Y' info:)"
+    caja="$(convert "$PANTALLAZO" -crop "${PANTALLA_ANCHO}x$((PANTALLA_ALTO - ARRIBA))+0+$ARRIBA" +repage \
+        -fill black -opaque "$FONDO_WESTON" -trim -format '%w %h %X %Y' info:)"
     read -r CW CH CX CY <<<"${caja//+/}"
+    CY=$((CY + ARRIBA))
 }
 # clic_en X Y: a left click at X,Y of weston's output.
 clic_en() {
@@ -128,6 +140,7 @@ until fotografia && ! convert "$PANTALLAZO" -format %c histogram:info:- | grep -
     sleep 0.5
 done
 sleep 1
+cubre_el_panel examen
 captura examen
 # The panel of 639 x 513 is centred on the full-screen window.
 PX=$((PANTALLA_ANCHO / 2 - 320)) PY=$((PANTALLA_ALTO / 2 - 270))
@@ -140,27 +153,14 @@ clic_en $((PX + 41)) $((PY + 231 + 21)) # option b
 captura respuestas
 
 paso "salir: Escape y S; los resultados encima del examen"
-fotografia
-cp "$PANTALLAZO" "$TRABAJO/examen.png"
-# espera_sobre_examen ANCHO ALTO QUE: within 20 s the display differs from the exam's picture over
-# at least ANCHO x ALTO pixels: a window of that size shows over it (the clock alone changes less).
-espera_sobre_examen() {
-    local limite=$((SECONDS + 20)) DW DH
-    while :; do
-        kill -0 "$PID_PROGRAMA" 2>/dev/null || falla "el programa terminó antes de mostrar $3"
-        fotografia
-        read -r DW DH < <(convert "$TRABAJO/examen.png" "$PANTALLAZO" -compose difference -composite \
-            -threshold 1% -trim -format '%w %h\n' info:)
-        [ "$DW" -ge "$1" ] && [ "$DH" -ge "$2" ] && return 0
-        [ $SECONDS -lt $limite ] || falla "no aparecieron $3 (cambió ${DW}x${DH})"
-        sleep 0.5
-    done
-}
+guarda_examen
 xdotool key Escape
 espera_sobre_examen 279 92 "la confirmación de salida"
+panel_cubierto 2 confirmación
 captura confirmacion
 xdotool key s
 espera_sobre_examen 540 460 "los resultados"
+panel_cubierto 2 resultados
 captura resultados
 tecla Escape # any key closes the results
 espera_fin 20
