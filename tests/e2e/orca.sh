@@ -42,6 +42,8 @@ KP_Right ¦ [a-záéíóúñ]+ ¦
 m ¦ ^Pregunta 13 marcada$ ¦
 m ¦ ^Pregunta 13 sin marca$ ¦
 Escape ¦ ^Aviso diálogo && Marcadas: 0, Sin contestar: [0-9]+\. && ¿Seguro\(a\) de querer salir ¦ punto centrado
+Tab @captura=foco-en-si ¦ ^Si botón ¦
+Tab ¦ ^No botón ¦ Si botón
 s ¦ ^Resultados diálogo && ^SECCIÓN ACIERTOS ERRORES .* TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ PUNTUACIÓN ¦
 KP_Up ¦ ^SECCIÓN ACIERTOS ERRORES NO SÉ OMITIDAS PUNTAJE$ ¦
 KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up ¦ ^Pensamiento matemático +[0-9]+ && ^TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ *$ ¦
