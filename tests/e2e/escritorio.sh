@@ -23,8 +23,8 @@ diseno() { echo $(($1 * 100 / ESCALA_CENT)); }
 readonly TITULO="${TALVORI_E2E_TITULO:-Demo Oficial del TALVORI}"
 # "panel": a window manager (openbox) and a panel (tint2) that reserves the top PANEL_ALTO pixels
 # of the screen and is painted COLOR_PANEL, as on a desktop with a top bar; "xfce" the same with
-# xfwm4 and xfce4-panel; "sway" and "weston" a Wayland compositor whose bar or panel the run itself
-# sets up so.
+# xfwm4 and xfce4-panel; "sway", "weston" and "weston-xwayland" a Wayland compositor whose bar or
+# panel the run itself sets up so.
 readonly ESCRITORIO="${TALVORI_E2E_ESCRITORIO:-}"
 readonly PANEL_ALTO=32 COLOR_PANEL='#FF00FF'
 
@@ -72,8 +72,8 @@ inicia_escritorio() {
     "") ;;
     panel) inicia_gestor_y_panel ;;
     xfce) inicia_xfce ;;
-    sway | weston) ;; # a Wayland compositor with its own bar or panel, started by the run itself
-    *) falla "TALVORI_E2E_ESCRITORIO='$ESCRITORIO' no es un escritorio conocido (panel, xfce, sway, weston)" ;;
+    sway | weston | weston-xwayland) ;; # a Wayland compositor with its bar or panel, started by the run
+    *) falla "TALVORI_E2E_ESCRITORIO='$ESCRITORIO' no es un escritorio conocido (panel, xfce, sway, weston[-xwayland])" ;;
     esac
 }
 
