@@ -53,6 +53,14 @@ CapaModal::CapaModal(QDialog& dialogo, QWidget& ventana) : QWidget(&ventana), m_
     connect(&dialogo, &QObject::destroyed, this, &CapaModal::Cierra);
 }
 
+CapaModal::~CapaModal()
+{
+    if (m_dialogo) {
+        m_dialogo->removeEventFilter(this);
+        m_dialogo->setParent(nullptr);
+    }
+}
+
 QDialog* CapaModal::DialogoDe(const QObject* objeto)
 {
     for (const QObject* o = objeto; o != nullptr && o->isWidgetType(); o = o->parent()) {

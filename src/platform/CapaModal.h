@@ -19,11 +19,13 @@ class CapaModal final : public QWidget
 
 public:
     // Puts dialogo on a new layer over the whole of ventana, which owns the layer; the dialog stays
-    // the caller's, and is destroyed before ventana.
+    // the caller's, who destroys it before ventana (a dialog still there then is let go, not
+    // destroyed with the layer).
     static void Aloja(QDialog& dialogo, QWidget& ventana);
     // The dialog drawn inside a window that objeto is, or lies in, or the layer under it; null when
     // objeto is no part of such a dialog.
     static QDialog* DialogoDe(const QObject* objeto);
+    ~CapaModal() override;
 
 protected:
     bool event(QEvent* evento) override;

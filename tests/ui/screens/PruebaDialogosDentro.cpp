@@ -224,6 +224,17 @@ TEST_F(DialogosDentro, LaImagenArrastraLaConfirmacionNoElExamen)
     m_salir->hide();
 }
 
+TEST_F(DialogosDentro, LaVentanaDestruidaAntesDejaLosDialogosASuDueno)
+{
+    Abre();
+    m_examen.reset();
+    ASSERT_NE(m_salir, nullptr);
+    EXPECT_EQ(m_salir->parent(), nullptr);
+    EXPECT_EQ(m_resultados->parent(), nullptr);
+    m_salir.reset(); // destroyed once, by their owner
+    m_resultados.reset();
+}
+
 // --- Pictures of the dialogs for a person to look at (<build>/muestras) ---
 
 TEST_F(DialogosDentro, MuestraLaConfirmacion)
