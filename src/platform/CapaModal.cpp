@@ -61,14 +61,26 @@ CapaModal::~CapaModal()
     }
 }
 
-QDialog* CapaModal::DialogoDe(const QObject* objeto)
+// Both walk up by the widgets' classes as Qt knows them, never through a cast to a dialog: a key
+// may come while a dialog is being destroyed.
+bool CapaModal::EsDeUnDialogoInterno(const QObject* objeto)
 {
     for (const QObject* o = objeto; o != nullptr && o->isWidgetType(); o = o->parent()) {
-        if (const auto* capa = qobject_cast<const CapaModal*>(o)) {
-            return capa->m_dialogo;
+        if (qobject_cast<const CapaModal*>(o) != nullptr) {
+            return true;
         }
         if (static_cast<const QWidget*>(o)->isWindow()) {
             break;
+        }
+    }
+    return false;
+}
+
+QWidget* CapaModal::DialogoDe(QWidget& control)
+{
+    for (QWidget* w = &control; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const CapaModal*>(w->parentWidget()) != nullptr) {
+            return w;
         }
     }
     return nullptr;

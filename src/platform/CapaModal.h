@@ -22,9 +22,10 @@ public:
     // the caller's, who destroys it before ventana (a dialog still there then is let go, not
     // destroyed with the layer).
     static void Aloja(QDialog& dialogo, QWidget& ventana);
-    // The dialog drawn inside a window that objeto is, or lies in, or the layer under it; null when
-    // objeto is no part of such a dialog.
-    static QDialog* DialogoDe(const QObject* objeto);
+    // Whether objeto is a dialog drawn inside a window, one of its controls, or the layer under it.
+    static bool EsDeUnDialogoInterno(const QObject* objeto);
+    // The dialog drawn inside a window that control is or lies in; null when none.
+    static QWidget* DialogoDe(QWidget& control);
     ~CapaModal() override;
 
 protected:
@@ -38,7 +39,7 @@ private:
     void Cierra();
     bool EsDeOtroControl(const QObject* objeto) const;
 
-    QPointer<QDialog> m_dialogo;
+    QPointer<QWidget> m_dialogo;    // as a widget: it may be compared while it is being destroyed
     QPointer<QWidget> m_focoPrevio; // the window's focus when the dialog opened
     bool m_abierta = false;
 };

@@ -4,7 +4,6 @@
 #include "platform/ImagenEscalada.h"
 
 #include <QBitmap>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,9 +94,9 @@ QImage FondoConForma::PixelesClarosDeUnBit(const QImage& mascara)
 
 // The window it belongs to, or the dialog drawn inside a window that it belongs to: what it shapes
 // and drags.
-QWidget* FondoConForma::Ventana() const
+QWidget* FondoConForma::Ventana()
 {
-    QWidget* dialogo = CapaModal::DialogoDe(this);
+    QWidget* dialogo = CapaModal::DialogoDe(*this);
     return dialogo != nullptr ? dialogo : window();
 }
 

@@ -48,7 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
-    QWidget* Ventana() const;
+    QWidget* Ventana();
     void AplicaForma();
     bool MueveConElSistema();
     static QImage PixelesClaros(const QImage& mascara);

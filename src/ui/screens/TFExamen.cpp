@@ -465,7 +465,7 @@ bool TFExamen::RecuperaRespuestas()
 bool TFExamen::eventFilter(QObject* objeto, QEvent* evento)
 {
     // A dialog drawn inside this window answers its own keys.
-    if (CapaModal::DialogoDe(objeto) != nullptr) {
+    if (CapaModal::EsDeUnDialogoInterno(objeto)) {
         return false;
     }
     const QEvent::Type tipo = evento->type();
