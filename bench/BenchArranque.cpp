@@ -15,6 +15,11 @@
 //   pintado        the entry screen shown, until its first paint is done
 //   cierre         from leaving the event loop to the end of the process
 // The bare window has carga, aplicacion, pintado (its window) and cierre, reported as piso_*.
+//
+// A second reference is run as many times after the measured runs: the least a screen
+// like the entry screen needs in Qt (bench/PantallaMinima.cpp: a window over a picture of its size,
+// a caption, a line edit, a drop-down list and a rich-text viewer). Against it, razon_minima and
+// razon_memoria_minima tell how much of the distance to the bare window is the program's own.
 #include "MedicionConPiso.h"
 
 #include <algorithm>
@@ -106,6 +111,8 @@ void BM_Arranque(benchmark::State& estado)
     bool fallo = false;
     std::map<std::string, double> nuestros;
     std::map<std::string, double> piso;
+    long memoriaMinima = 0;
+    double segundosMinima = 0;
     Pasos pasos;
     talvori::bench::MideContraPiso(
         estado,
@@ -121,6 +128,13 @@ void BM_Arranque(benchmark::State& estado)
             memoriaPiso = std::max(memoriaPiso, memoria);
             marcas = SumaPasos(pasos, ordenPiso, piso) && marcas;
         });
+    for (auto vuelta = estado.iterations(); vuelta > 0; --vuelta) {
+        const auto inicio = std::chrono::steady_clock::now();
+        const long memoria = Ejecuta(TALVORI_PANTALLA_MINIMA, casa, pasos);
+        segundosMinima += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        fallo = fallo || memoria < 0;
+        memoriaMinima = std::max(memoriaMinima, memoria);
+    }
     if (fallo) {
         estado.SkipWithError("un programa no terminó bien");
     } else if (!marcas) {
@@ -131,6 +145,12 @@ void BM_Arranque(benchmark::State& estado)
     estado.counters["razon_memoria"] =
         memoriaPiso > 0 ? static_cast<double>(memoriaNuestra) / static_cast<double>(memoriaPiso) : 0;
     const auto vueltas = static_cast<double>(estado.iterations());
+    const double minimaUs = segundosMinima / vueltas * 1e6;
+    estado.counters["minima_us"] = minimaUs;
+    estado.counters["razon_minima"] = minimaUs > 0 ? estado.counters["nuestro_us"] / minimaUs : 0;
+    estado.counters["memoria_minima_kb"] = static_cast<double>(memoriaMinima);
+    estado.counters["razon_memoria_minima"] =
+        memoriaMinima > 0 ? static_cast<double>(memoriaNuestra) / static_cast<double>(memoriaMinima) : 0;
     const std::map<std::string, std::string> nombres = {
         {"inicio", "carga"}, {"fin", "pintado"}, {"salida", "cierre"}};
     const auto nombre = [&](const std::string& marca) {

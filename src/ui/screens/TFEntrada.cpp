@@ -70,10 +70,15 @@ QString Texto(const std::string& cp1252)
     return Cp1252AQString(cp1252);
 }
 
+// The screen's stored pictures.
+const char* const RecursoFondo = "FONDO_ENTRADA_JPG";
+const char* const RecursoMascara = "FONDO_ENTRADA_MASCARA";
+const char* const RecursoBotones = "BOTONES_CIRCULARES";
+
 QImage TiraDeBotones()
 {
     QImage tira;
-    CargaRecurso(tira, "BOTONES_CIRCULARES");
+    CargaRecurso(tira, RecursoBotones);
     return tira;
 }
 
@@ -153,6 +158,11 @@ bool RechazadoEnFicha(char caracter)
 
 } // namespace
 
+void TFEntrada::AdelantaImagenes()
+{
+    AdelantaCarga({RecursoFondo, RecursoBotones}, {RecursoMascara});
+}
+
 TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* parent)
     : TFEntrada(carpetaPrograma, LeeAjustes(carpetaPrograma), parent)
 {}
@@ -218,10 +228,10 @@ void TFEntrada::CreaControles()
     image1->setObjectName(QStringLiteral("image1"));
     QImage fondo;
     QImage mascara;
-    if (CargaRecurso(fondo, "FONDO_ENTRADA_JPG")) {
+    if (CargaRecurso(fondo, RecursoFondo)) {
         image1->PonFondo(fondo);
     }
-    if (CargaMascara(mascara, "FONDO_ENTRADA_MASCARA")) {
+    if (CargaMascara(mascara, RecursoMascara)) {
         image1->PonMascara(mascara);
     }
     image1->setGeometry(0, 0, Ancho, Alto);
