@@ -15,19 +15,27 @@
 namespace talvori::pruebas {
 namespace {
 
-// Runs accion once the dialog has shown, from inside the loop that its exec() runs.
+// Runs accion once condicion holds, from inside whichever loop runs then (a dialog's exec(), the
+// review's), checking every few milliseconds.
+void Cuando(QObject& dueno, std::function<bool()> condicion, std::function<void()> accion)
+{
+    auto* espera = new QTimer(&dueno);
+    espera->setInterval(5);
+    QObject::connect(espera, &QTimer::timeout, &dueno,
+                     [espera, condicion = std::move(condicion), accion = std::move(accion)] {
+                         if (condicion()) {
+                             espera->stop();
+                             espera->deleteLater();
+                             accion();
+                         }
+                     });
+    espera->start();
+}
+
 void AlMostrarse(QWidget& dialogo, std::function<void()> accion)
 {
-    auto* espera = new QTimer(&dialogo);
-    espera->setInterval(5);
-    QObject::connect(espera, &QTimer::timeout, &dialogo, [espera, &dialogo, accion = std::move(accion)] {
-        if (dialogo.isVisible()) {
-            espera->deleteLater();
-            espera->stop();
-            accion();
-        }
-    });
-    espera->start();
+    Cuando(
+        dialogo, [&dialogo] { return dialogo.isVisible(); }, std::move(accion));
 }
 
 class DialogosDentro : public PantallaExamenDePrueba
@@ -127,6 +135,44 @@ TEST_F(DialogosDentro, EscapeSYUnaTeclaTerminanElExamen)
     EXPECT_TRUE(vistos);
     EXPECT_EQ(m_salir->Tag(), 1);
     EXPECT_EQ(RespuestasDelArchivo().at(0), 1);
+}
+
+TEST_F(DialogosDentro, DeLosResultadosALaRevisionYDeVuelta)
+{
+    m_fixture->Datos().Configuracion.VerResultados = true;
+    m_fixture->Datos().Configuracion.Revision = true;
+    Abre();
+    Pulsa(Qt::Key_Return);
+    bool revisado = false;
+    bool devuelta = false;
+    AlMostrarse(*m_salir, [&] {
+        AlMostrarse(*m_resultados, [&] {
+            // R leaves the results for the review, in the exam window that has the keys again.
+            Cuando(
+                *m_examen, [this] { return m_examen->EnRevision() && !m_resultados->isVisible(); },
+                [&] {
+                    revisado = true;
+                    Pulsa(Qt::Key_Right);
+                    EXPECT_EQ(Mostrada(), 2);
+                    AlMostrarse(*m_resultados, [&] {
+                        devuelta = true;
+                        EstaDentroYCentrado(*m_resultados);
+                        Pulsa(Qt::Key_Space);
+                        m_resultados->hide(); // what ending the program does to its loop
+                    });
+                    Pulsa(Qt::Key_Escape); // the review ends: the results again
+                });
+            Pulsa(Qt::Key_R);
+            if (m_resultados->isVisible()) {
+                m_resultados->hide(); // R did nothing: the run ends here and fails below
+            }
+        });
+        Pulsa(Qt::Key_S);
+    });
+    Pulsa(Qt::Key_Escape);
+    EXPECT_TRUE(revisado);
+    EXPECT_TRUE(devuelta);
+    EXPECT_EQ(m_terminaciones, 1);
 }
 
 // Tab and Shift+Tab go round "Si" and "No", marking the one with the focus; Enter or Space press
