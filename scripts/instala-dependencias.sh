@@ -30,7 +30,7 @@ pruebas=(
     qt6-svg-dev
     cups-daemon cups-client
     xvfb xdotool imagemagick x11-utils
-    openbox tint2 weston qt6-wayland
+    openbox tint2 weston xwayland qt6-wayland
     xfwm4 xfce4-panel xfconf sway
     lintian appstream desktop-file-utils groff-base man-db
     dbus at-spi2-core python3-pyatspi

@@ -5,6 +5,7 @@
 #include "platform/AplicacionTalvori.h"
 #include "platform/CajasDeMensaje.h"
 #include "platform/CarpetaDelPrograma.h"
+#include "platform/DialogoSobreVentana.h"
 #include "platform/EscalaDePantalla.h"
 #include "platform/MarcaPasoDeArranque.h"
 #include "platform/PlataformaGrafica.h"
@@ -72,12 +73,14 @@ int main(int argc, char** argv)
     std::unique_ptr<TFSalir> salir;
     entrada->setFabricaExamen([&]() -> TFExamen* {
         examen = std::make_unique<TFExamen>(entrada->Datos());
-        // The results and the exit confirmation belong to the exam window: the window system keeps
-        // them over the full-screen exam, without taskbar entries of their own. They are destroyed
+        // The results and the exit confirmation open over the full-screen exam: windows of their
+        // own without taskbar entries, or drawn inside it on a Wayland desktop. They are destroyed
         // first.
-        resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1(), examen.get());
+        resultados = std::make_unique<TFResult>(entrada->Datos(), examen->Permuta1());
         // The exit confirmation takes its button pictures from the exam screen, made before it.
-        salir = std::make_unique<TFSalir>(*examen, examen.get());
+        salir = std::make_unique<TFSalir>(*examen);
+        PonDialogoSobre(*resultados, *examen);
+        PonDialogoSobre(*salir, *examen);
         examen->setPantallaResultados(resultados.get());
         examen->setPantallaSalida(salir.get());
         return examen.get();

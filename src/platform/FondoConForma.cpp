@@ -1,5 +1,6 @@
 #include "platform/FondoConForma.h"
 
+#include "platform/CapaModal.h"
 #include "platform/ImagenEscalada.h"
 
 #include <QBitmap>
@@ -91,9 +92,17 @@ QImage FondoConForma::PixelesClarosDeUnBit(const QImage& mascara)
     return bits;
 }
 
+// The window it belongs to, or the dialog drawn inside a window that it belongs to: what it shapes
+// and drags.
+QWidget* FondoConForma::Ventana()
+{
+    QWidget* dialogo = CapaModal::DialogoDe(*this);
+    return dialogo != nullptr ? dialogo : window();
+}
+
 void FondoConForma::AplicaForma()
 {
-    QWidget* ventana = window();
+    QWidget* ventana = Ventana();
     if (m_forma.isEmpty()) {
         ventana->clearMask();
         return;
@@ -140,7 +149,7 @@ void FondoConForma::mousePressEvent(QMouseEvent* evento)
         m_pulsado = true;
         m_arrastrando = false;
         m_desdePulsacion = evento->globalPosition().toPoint();
-        m_desdeEsquina = m_desdePulsacion - window()->pos();
+        m_desdeEsquina = m_desdePulsacion - Ventana()->pos();
         return;
     }
     QWidget::mousePressEvent(evento);
@@ -150,7 +159,8 @@ bool FondoConForma::MueveConElSistema()
 {
     // The window manager's own move keeps its rules (edges, other screens); a window system
     // without one answers false.
-    QWindow* ventana = window()->windowHandle();
+    const QWidget* movil = Ventana();
+    QWindow* ventana = movil->isWindow() ? movil->windowHandle() : nullptr;
     return ventana != nullptr && ventana->startSystemMove();
 }
 
@@ -176,7 +186,7 @@ void FondoConForma::mouseMoveEvent(QMouseEvent* evento)
         }
         m_arrastrando = true;
     }
-    window()->move(puntero - m_desdeEsquina);
+    Ventana()->move(puntero - m_desdeEsquina);
 }
 
 void FondoConForma::mouseReleaseEvent(QMouseEvent* evento)

@@ -18,7 +18,8 @@ namespace talvori {
 // painted, and the mask still limits where the window takes clicks. A drag starts once the pointer
 // has moved past the platform's drag distance with the button held; it is handed to the window
 // system when it can move windows itself (Wayland, and X11 under a window manager); otherwise the
-// control moves the window.
+// control moves the window. A dialog drawn inside another window (CapaModal) is shaped and moved in
+// that window by the control itself.
 class FondoConForma final : public QWidget
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
+    QWidget* Ventana();
     void AplicaForma();
     bool MueveConElSistema();
     static QImage PixelesClaros(const QImage& mascara);

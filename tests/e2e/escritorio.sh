@@ -22,7 +22,9 @@ diseno() { echo $(($1 * 100 / ESCALA_CENT)); }
 # The windows' title: the demo's, or the TITULO of another program folder's settings.
 readonly TITULO="${TALVORI_E2E_TITULO:-Demo Oficial del TALVORI}"
 # "panel": a window manager (openbox) and a panel (tint2) that reserves the top PANEL_ALTO pixels
-# of the screen and is painted COLOR_PANEL, as on a desktop with a top bar.
+# of the screen and is painted COLOR_PANEL, as on a desktop with a top bar; "xfce" the same with
+# xfwm4 and xfce4-panel; "sway", "weston" and "weston-xwayland" a Wayland compositor whose bar or
+# panel the run itself sets up so.
 readonly ESCRITORIO="${TALVORI_E2E_ESCRITORIO:-}"
 readonly PANEL_ALTO=32 COLOR_PANEL='#FF00FF'
 
@@ -70,7 +72,8 @@ inicia_escritorio() {
     "") ;;
     panel) inicia_gestor_y_panel ;;
     xfce) inicia_xfce ;;
-    *) falla "TALVORI_E2E_ESCRITORIO='$ESCRITORIO' no es un escritorio conocido (panel, xfce)" ;;
+    sway | weston | weston-xwayland) ;; # a Wayland compositor with its bar or panel, started by the run
+    *) falla "TALVORI_E2E_ESCRITORIO='$ESCRITORIO' no es un escritorio conocido (panel, xfce, sway, weston[-xwayland])" ;;
     esac
 }
 
@@ -300,13 +303,28 @@ pantalla_completa() {
         falla "la ventana $1 no pidió la pantalla completa: $(xprop -id "$1" _NET_WM_STATE)"
 }
 
-# cubre_el_panel: with a panel, not one of the panel's pixels is left on the screen.
+# se_ve_el_panel: one of the panel's pixels is on the screen, in its strip across the top.
+se_ve_el_panel() {
+    local franja="$TRABAJO/franja.png"
+    timeout 20 import -window root -crop "${PANTALLA_ANCHO}x${PANEL_ALTO}+0+0" "$franja" &&
+        convert "$franja" -format %c histogram:info:- | grep -qi "$COLOR_PANEL"
+}
+
+# cubre_el_panel [DONDE]: with a panel, not one of the panel's pixels is left on the screen.
 cubre_el_panel() {
     [ -n "$ESCRITORIO" ] || return 0
-    local franja="$TRABAJO/franja.png"
-    timeout 20 import -window root -crop "${PANTALLA_ANCHO}x${PANEL_ALTO}+0+0" "$franja"
-    ! convert "$franja" -format %c histogram:info:- | grep -qi "$COLOR_PANEL" ||
-        falla "el panel del escritorio se ve sobre el examen"
+    ! se_ve_el_panel || falla "el panel del escritorio se ve sobre el examen${1:+ ($1)}"
+}
+
+# panel_cubierto SEGUNDOS DONDE: with a panel, none of its pixels shows during that time; fails as
+# soon as one does (a compositor may lower the exam a moment after a dialog opens).
+panel_cubierto() {
+    local limite=$((SECONDS + $1))
+    while :; do
+        cubre_el_panel "$2"
+        [ $SECONDS -lt $limite ] || return 0
+        sleep 0.3
+    done
 }
 
 # al_frente VENTANA: with a window manager, the window has the focus and lies above the exam
@@ -376,6 +394,25 @@ captura() {
     archivo="$CAPTURAS/$(printf '%02d' "$NUM_CAPTURA")-$1.png"
     timeout 20 import -window root "$archivo"
     paso "captura $(basename "$archivo")"
+}
+
+# guarda_examen: a picture of the whole display with the exam alone on it, for espera_sobre_examen.
+guarda_examen() { timeout 20 import -window root "$TRABAJO/examen.png"; }
+
+# espera_sobre_examen ANCHO ALTO QUE: within 20 s the display differs from the exam's picture over
+# at least ANCHO x ALTO pixels: QUE (a dialog of that size) shows over the exam, as a window or
+# drawn inside it (the clock alone changes less).
+espera_sobre_examen() {
+    local limite=$((SECONDS + 20)) DW DH
+    while :; do
+        kill -0 "$PID_PROGRAMA" 2>/dev/null || falla "el programa terminó antes de mostrar $3"
+        timeout 20 import -window root "$TRABAJO/sobre-examen.png"
+        read -r DW DH < <(convert "$TRABAJO/examen.png" "$TRABAJO/sobre-examen.png" -compose difference \
+            -composite -threshold 1% -trim -format '%w %h\n' info:)
+        [ "$DW" -ge "$1" ] && [ "$DH" -ge "$2" ] && return 0
+        [ $SECONDS -lt $limite ] || falla "no aparecieron $3 (cambió ${DW}x${DH})"
+        sleep 0.5
+    done
 }
 
 # espera_fin SEGUNDOS: the program ends by itself within that time; ESTADO_PROGRAMA its exit status.

@@ -4,6 +4,8 @@
 # accessibility bus of this run's own (buses.sh). The candidate uses the keyboard only. PASOS is
 # the road: each step's keys, what must be heard after them and what must not; a line said twice
 # within a step (a double announcement; not an echoed key) fails it too. A failing step prints what was heard.
+# With TALVORI_E2E_DIALOGOS_DENTRO=1 the program also sees WAYLAND_DISPLAY, as on a Wayland desktop's
+# X11 layer, and draws the exit confirmation and the results inside the exam: Orca must hear the same.
 #   orca.sh CARPETA_PROGRAMA CARPETA_CAPTURAS
 export TALVORI_E2E_ESCRITORIO=panel
 source "$(dirname "$0")/escritorio.sh"
@@ -17,6 +19,7 @@ inicia_orca
 
 # One step a line: TECLAS ¦ SE OYE ¦ NO SE OYE. TECLAS are xdotool key names, "t=TEXTO" types
 # TEXTO ("_" for a space); "@vivo" checks that the program still runs, "@fin" that it ends,
+# "@aviso" that the exit confirmation is a window of its own or, with the dialogs inside, none,
 # "@imagen" that a picture's description was heard so far, "@captura=NOMBRE" takes a screenshot. SE OYE: extended regular expressions joined by " && ", each matching a
 # line heard in this step, in that order. NO SE OYE: one expression no line of the step may match.
 # Orca echoes every key it hears ("tab", "intro"): those words are part of what is heard.
@@ -50,7 +53,9 @@ KP_Up ¦ [a-záéíóúñ]{3,} ¦
 KP_Right ¦ [a-záéíóúñ]+ ¦
 m ¦ ^Pregunta 13 marcada$ ¦
 m ¦ ^Pregunta 13 sin marca$ ¦
-Escape ¦ ^Aviso diálogo && Marcadas: 0, Sin contestar: [0-9]+\. && ¿Seguro\(a\) de querer salir ¦ punto centrado
+Escape @aviso ¦ ^Aviso diálogo && Marcadas: 0, Sin contestar: [0-9]+\. && ¿Seguro\(a\) de querer salir ¦ punto centrado
+Tab @captura=foco-en-si ¦ ^Si botón ¦
+Tab ¦ ^No botón ¦ Si botón
 s ¦ ^Resultados diálogo && ^SECCIÓN ACIERTOS ERRORES .* TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ -?[0-9.]+ PUNTUACIÓN ¦
 KP_Up ¦ ^SECCIÓN ACIERTOS ERRORES NO SÉ OMITIDAS PUNTAJE$ ¦
 KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up ¦ ^Pensamiento matemático +[0-9]+ && ^TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ -?[0-9.]+ *$ ¦
@@ -102,6 +107,10 @@ oye() {
         # Of the demo's first positions, all but one item have a picture: two of three at least.
         @imagen) grep -q "Imagen: [[:upper:]]" "$OIDO" || falla_paso "$n" "$accion" "$desde" "no se oyó ninguna imagen" ;;
         @captura=*) captura "${tecla#@captura=}" ;;
+        @aviso)
+            [ "$(ventanas_visibles | awk -v ancho="$(px 279)" '$2 == ancho' | wc -l)" -eq $((DENTRO ? 0 : 1)) ] ||
+                falla_paso "$n" "$accion" "$desde" "ventanas: $(ventanas_visibles | tr '\n' ';')"
+            ;;
         @fin)
             espera_fin 20
             [ "$ESTADO_PROGRAMA" -eq 0 ] || falla_paso "$n" "$accion" "$desde" "estado $ESTADO_PROGRAMA"
@@ -122,6 +131,8 @@ falla_paso() {
 
 paso "arranca el programa con la accesibilidad encendida"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+DENTRO=${TALVORI_E2E_DIALOGOS_DENTRO:-0}
+[ "$DENTRO" -eq 0 ] || export WAYLAND_DISPLAY="sin-compositor-$$"
 inicia_programa "$BIN/talvori-demo"
 espera_ventana "^$TITULO\$" "$(px 637)" "$(px 479)" 60
 limite=$((SECONDS + 20))

@@ -3,10 +3,11 @@
 # xdotool reach it as a real keyboard's would) with a bar across the top painted COLOR_PANEL, and
 # the program sees only WAYLAND_DISPLAY. A registered candidate types his ficha and Enter twice to
 # open the exam, answers with a, leaves with Escape and S, and closes the results with a key. At the
-# confirmation and at the results the dialog must have sway's focus and the exam must still cover
-# every pixel of the bar. sway refuses to run as root: as root, sway and the program run as
+# confirmation and at the results the dialog must show over the exam, the exam must keep sway's
+# focus and still cover every pixel of the bar. sway refuses to run as root: as root, sway and the program run as
 # "nobody".
 #   sway.sh CARPETA_PROGRAMA CARPETA_CAPTURAS
+TALVORI_E2E_ESCRITORIO=sway
 source "$(dirname "$0")/escritorio.sh"
 
 BIN="$(cd "$1" && pwd)"
@@ -55,15 +56,10 @@ until ZOCALO="$(cd "$CASA/run" && ls wayland-? 2>/dev/null | head -n1)" && [ -n 
     sleep 0.2
 done
 
-se_ve_la_barra() {
-    timeout 20 import -window root -crop "${PANTALLA_ANCHO}x${PANEL_ALTO}+0+0" "$TRABAJO/franja.png" &&
-        convert "$TRABAJO/franja.png" -format %c histogram:info:- | grep -qi "$COLOR_PANEL"
-}
-until se_ve_la_barra; do
+until se_ve_el_panel; do
     [ $SECONDS -lt $limite ] || falla "la barra de sway no apareció: $(cat "$TRABAJO/sway.log")"
     sleep 0.3
 done
-cubre_la_barra() { ! se_ve_la_barra || falla "la barra de sway se ve sobre el examen ($1)"; }
 
 # The program's windows in sway's tree, one a line: "foco completa ancho alto".
 ventanas_sway() {
@@ -107,22 +103,26 @@ tecla Return
 tecla Return
 espera_foco "$PANTALLA_ANCHO" "$PANTALLA_ALTO"
 sleep 1
-cubre_la_barra examen
+cubre_el_panel examen
 captura examen
 tecla Return
 tecla a
 
-paso "Escape: la confirmación tiene el foco"
+# On a Wayland desktop both dialogs are drawn inside the exam window: it keeps sway's focus, and
+# the keys that answer them are the proof that they have the keyboard.
+paso "Escape: la confirmación sobre el examen, que tiene el foco"
+guarda_examen
 tecla Escape
-espera_foco 279 0
-cubre_la_barra confirmación
+espera_sobre_examen 279 92 "la confirmación de salida"
+espera_foco "$PANTALLA_ANCHO" "$PANTALLA_ALTO"
+panel_cubierto 2 confirmación
 captura confirmacion
 
-paso "S: los resultados tienen el foco"
+paso "S: los resultados sobre el examen"
 tecla s
-espera_foco 540 460
-sleep 1
-cubre_la_barra resultados
+espera_sobre_examen 540 460 "los resultados"
+espera_foco "$PANTALLA_ANCHO" "$PANTALLA_ALTO"
+panel_cubierto 2 resultados
 captura resultados
 
 paso "una tecla cierra los resultados"

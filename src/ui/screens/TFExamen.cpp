@@ -7,6 +7,7 @@
 #include "core/exam/RevisionRespuestas.h"
 #include "core/startup/AjustaMalla.h"
 #include "core/startup/DatosDelPrograma.h"
+#include "platform/CapaModal.h"
 #include "platform/FondoConForma.h"
 #include "platform/FuentesGrandes.h"
 #include "platform/Letras.h"
@@ -492,6 +493,10 @@ bool TFExamen::RecuperaRespuestas()
 
 bool TFExamen::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // A dialog drawn inside this window answers its own keys.
+    if (CapaModal::EsDeUnDialogoInterno(objeto)) {
+        return false;
+    }
     const QEvent::Type tipo = evento->type();
     if (objeto == m_malla && (tipo == QEvent::Show || tipo == QEvent::Hide)) {
         m_revision->SigueALaMalla(tipo == QEvent::Show);

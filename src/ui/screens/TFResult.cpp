@@ -16,6 +16,7 @@
 #include "platform/TerminaPrograma.h"
 #include "ui/controls/AjustesVisor.h"
 #include "ui/controls/BotonRapido.h"
+#include "ui/controls/InstalaAccesibles.h"
 #include "ui/controls/VisorHtml.h"
 
 #include <QAccessible>
@@ -46,6 +47,8 @@ VisorHtml* CreaVisor(QWidget* padre, const char* nombre, const QRect& lugar)
 TFResult::TFResult(const DatosDelPrograma& datos, TPermuta& permuta, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_datos(datos), m_permuta(permuta)
 {
+    // Before the dialog's first appearance a screen reader must meet our controls' own interfaces.
+    InstalaAccesibles();
     setObjectName(QStringLiteral("FResult"));
     setWindowTitle(QStringLiteral("Resultados"));
     setFixedSize(Ancho, Alto);

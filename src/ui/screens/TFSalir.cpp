@@ -6,6 +6,7 @@
 #include "platform/Letras.h"
 #include "platform/TextoQt.h"
 #include "ui/controls/AjustesVisor.h"
+#include "ui/controls/InstalaAccesibles.h"
 #include "ui/controls/TBtnCool.h"
 #include "ui/controls/VisorHtml.h"
 #include "ui/screens/TFExamen.h"
@@ -46,6 +47,8 @@ TBtnCool* BotonRespuesta(QWidget* padre, const char* nombre, int izquierda, cons
 TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    // Before the dialog's first appearance a screen reader must meet our controls' own interfaces.
+    InstalaAccesibles();
     setObjectName(QStringLiteral("FSalir"));
     setModal(true);
     setFixedSize(Ancho, Alto);
@@ -72,6 +75,9 @@ TFSalir::TFSalir(const TFExamen& examen, QWidget* parent)
     const QImage& tira = examen.NOpc1().Botones();
     m_btnTexto = BotonRespuesta(this, "BtnTexto", 99, tira, QStringLiteral("Si"));
     m_btnImg = BotonRespuesta(this, "BtnImg", 149, tira, QStringLiteral("No"));
+    // Tab reaches both buttons, which then show a focus mark and take Enter or Space.
+    m_btnTexto->setFocusPolicy(Qt::TabFocus);
+    m_btnImg->setFocusPolicy(Qt::TabFocus);
     connect(m_btnTexto, &TBtnCool::Click, this, &TFSalir::BtnTextoClick);
     connect(m_btnImg, &TBtnCool::Click, this, &TFSalir::BtnImgClick);
 
@@ -113,6 +119,9 @@ void TFSalir::showEvent(QShowEvent* evento)
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         move(pantalla->geometry().center() - rect().center());
     }
+    // The dialog itself takes the keys when it opens, with no button marked: Enter or S leave,
+    // Esc or N stay, as ever; the first Tab goes to "Si".
+    setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(evento);
 }
 

@@ -16,8 +16,8 @@ class VisorHtml;
 // The exit confirmation: a small borderless window that asks whether the candidate really wants to
 // leave the exam. The caller sets the tag to 0 and shows it modally; a tag of 1 afterwards means
 // leave. Its two round buttons borrow the exam's option-button pictures. The answer is taken when a
-// key is released: Enter or S leave, Esc or N stay, any other key leaves the window waiting. The
-// picture drags the window.
+// key is released: Enter or S leave, Esc or N stay, any other key leaves the window waiting; Tab
+// and Shift+Tab reach the two buttons, which then take Enter or Space. The picture drags the window.
 class TFSalir final : public QDialog
 {
     Q_OBJECT
