@@ -54,8 +54,6 @@ int main(int argc, char** argv)
     InstalaCajasDeMensaje();
     MarcaPasoDeArranque("aplicacion");
 
-    // The entry screen's pictures are decoded while the busy screen is drawn.
-    TFEntrada::AdelantaImagenes();
     auto ocupado = std::make_unique<TFOcupado>();
     ocupado->show();
     ocupado->repaint();

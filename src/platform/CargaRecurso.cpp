@@ -8,11 +8,7 @@
 #include <QFile>
 #include <QResource>
 
-#include <exception>
-#include <future>
-#include <map>
 #include <optional>
-#include <utility>
 
 namespace talvori {
 
@@ -48,101 +44,7 @@ bool Decodifica(QImage& imagen, const std::string& nombre, Decodificador decodif
     return true;
 }
 
-bool CargaImagenAhora(QImage& imagen, const std::string& nombre)
-{
-    const bool jpeg = MayusculasCp1252(nombre).find("_JPG") != std::string::npos;
-    return Decodifica(imagen, nombre, [&](std::string_view datos) {
-        return jpeg ? DecodificaJpeg(datos, nombre) : DecodificaBmp(datos, nombre);
-    });
-}
-
-bool CargaMascaraAhora(QImage& mascara, const std::string& nombre)
-{
-    return Decodifica(mascara, nombre,
-                      [&](std::string_view datos) { return DecodificaMascaraBmp(datos, nombre); });
-}
-
-// What the worker made of one picture: the picture, or that there is none, or the error raised.
-struct Adelantada
-{
-    QImage imagen;
-    bool existe = false;
-    std::exception_ptr error;
-};
-using Adelantadas = std::map<std::string, Adelantada>; // by ClaveAdelantada
-
-std::string ClaveAdelantada(const std::string& nombre, bool mascara)
-{
-    return (mascara ? "mascara:" : "imagen:") + nombre;
-}
-
-struct Adelanto
-{
-    std::future<Adelantadas> trabajo;
-    Adelantadas listas;
-};
-
-Adelanto& ElAdelanto()
-{
-    static Adelanto adelanto;
-    return adelanto;
-}
-
-// Takes the picture decoded ahead under that name, if any: nothing when it was not asked for.
-std::optional<bool> TomaAdelantada(QImage& imagen, const std::string& nombre, bool mascara)
-{
-    Adelanto& adelanto = ElAdelanto();
-    if (adelanto.trabajo.valid()) {
-        adelanto.listas.merge(adelanto.trabajo.get());
-    }
-    const auto lista = adelanto.listas.find(ClaveAdelantada(nombre, mascara));
-    if (lista == adelanto.listas.end()) {
-        return std::nullopt;
-    }
-    const Adelantada tomada = std::move(lista->second);
-    adelanto.listas.erase(lista);
-    if (tomada.error) {
-        std::rethrow_exception(tomada.error);
-    }
-    if (tomada.existe) {
-        imagen = tomada.imagen;
-    }
-    return tomada.existe;
-}
-
-Adelantada CargaParaDespues(const std::string& nombre, bool mascara)
-{
-    Adelantada adelantada;
-    try {
-        adelantada.existe = mascara ? CargaMascaraAhora(adelantada.imagen, nombre)
-                                    : CargaImagenAhora(adelantada.imagen, nombre);
-    } catch (...) {
-        adelantada.error = std::current_exception();
-    }
-    return adelantada;
-}
-
 } // namespace
-
-void AdelantaCarga(std::vector<std::string> imagenes, std::vector<std::string> mascaras)
-{
-    InicializaRecursos(); // registered by this thread, before the worker reads them
-    Adelanto& adelanto = ElAdelanto();
-    if (adelanto.trabajo.valid()) {
-        adelanto.listas.merge(adelanto.trabajo.get());
-    }
-    adelanto.trabajo =
-        std::async(std::launch::async, [imagenes = std::move(imagenes), mascaras = std::move(mascaras)] {
-            Adelantadas hechas;
-            for (const auto& nombre : imagenes) {
-                hechas.insert_or_assign(ClaveAdelantada(nombre, false), CargaParaDespues(nombre, false));
-            }
-            for (const auto& nombre : mascaras) {
-                hechas.insert_or_assign(ClaveAdelantada(nombre, true), CargaParaDespues(nombre, true));
-            }
-            return hechas;
-        });
-}
 
 bool ExisteRecurso(const std::string& nombre)
 {
@@ -152,18 +54,16 @@ bool ExisteRecurso(const std::string& nombre)
 
 bool CargaRecurso(QImage& imagen, const std::string& nombre)
 {
-    if (const auto adelantada = TomaAdelantada(imagen, nombre, false)) {
-        return *adelantada;
-    }
-    return CargaImagenAhora(imagen, nombre);
+    const bool jpeg = MayusculasCp1252(nombre).find("_JPG") != std::string::npos;
+    return Decodifica(imagen, nombre, [&](std::string_view datos) {
+        return jpeg ? DecodificaJpeg(datos, nombre) : DecodificaBmp(datos, nombre);
+    });
 }
 
 bool CargaMascara(QImage& mascara, const std::string& nombre)
 {
-    if (const auto adelantada = TomaAdelantada(mascara, nombre, true)) {
-        return *adelantada;
-    }
-    return CargaMascaraAhora(mascara, nombre);
+    return Decodifica(mascara, nombre,
+                      [&](std::string_view datos) { return DecodificaMascaraBmp(datos, nombre); });
 }
 
 bool CargaRecurso(QPixmap& imagen, const std::string& nombre)

@@ -4,7 +4,6 @@
 #include <QPixmap>
 
 #include <string>
-#include <vector>
 
 namespace talvori {
 
@@ -23,11 +22,5 @@ bool CargaMascara(QImage& mascara, const std::string& nombre);
 
 // True when the program carries a picture of that name.
 bool ExisteRecurso(const std::string& nombre);
-
-// Starts decoding these pictures and masks on a worker thread, so that a screen made later finds
-// them ready: the program asks for its first screen's pictures before it draws the busy screen,
-// which takes about as long. CargaRecurso and CargaMascara take each one from there once (waiting
-// for the worker if it is not done), errors included. Called from the GUI thread only.
-void AdelantaCarga(std::vector<std::string> imagenes, std::vector<std::string> mascaras);
 
 } // namespace talvori

@@ -462,36 +462,6 @@ TEST(CargaRecurso, RecursoDanadoDaMensaje)
     EXPECT_EQ(imagen, Marca());
 }
 
-// Decoded ahead on the worker thread, each picture is handed over as a load on the spot would give
-// it: the same pixels, false for one that is missing, the damaged one's error at the taking. Once
-// taken, the next load decodes anew.
-TEST(CargaRecurso, LoAdelantadoSeTomaComoLoCargadoEnElMomento)
-{
-    QImage ahora;
-    ASSERT_TRUE(CargaRecurso(ahora, "PRUEBA_CUADROS_JPG"));
-    QImage bmpAhora;
-    ASSERT_TRUE(CargaMascara(bmpAhora, "PRUEBA_CUADROS"));
-    for (int vez = 0; vez < 2; ++vez) {
-        if (vez == 0) {
-            AdelantaCarga({"PRUEBA_CUADROS_JPG", "NO_EXISTE_JPG", "PRUEBA_TRUNCADA_JPG"}, {"PRUEBA_CUADROS"});
-        }
-        QImage imagen = Marca();
-        EXPECT_TRUE(CargaRecurso(imagen, "PRUEBA_CUADROS_JPG")) << vez;
-        EXPECT_EQ(imagen, ahora) << vez;
-        QImage mascara;
-        EXPECT_TRUE(CargaMascara(mascara, "PRUEBA_CUADROS")) << vez;
-        EXPECT_EQ(mascara, bmpAhora) << vez;
-        QImage falta = Marca();
-        EXPECT_FALSE(CargaRecurso(falta, "NO_EXISTE_JPG")) << vez;
-        EXPECT_EQ(falta, Marca()) << vez;
-        QImage danada = Marca();
-        EXPECT_EQ(MensajeDe([&] { CargaRecurso(danada, "PRUEBA_TRUNCADA_JPG"); }),
-                  "La imagen PRUEBA_TRUNCADA_JPG está dañada o no es un archivo JPEG válido.")
-            << vez;
-        EXPECT_EQ(danada, Marca()) << vez;
-    }
-}
-
 // The pictures of the screens and the items, when the program carries them: each must decode and
 // have the size the screens are laid out for.
 struct RecursoDelPrograma

@@ -71,15 +71,10 @@ QString Texto(const std::string& cp1252)
     return Cp1252AQString(cp1252);
 }
 
-// The screen's stored pictures.
-const char* const RecursoFondo = "FONDO_ENTRADA_JPG";
-const char* const RecursoMascara = "FONDO_ENTRADA_MASCARA";
-const char* const RecursoBotones = "BOTONES_CIRCULARES";
-
 QImage TiraDeBotones()
 {
     QImage tira;
-    CargaRecurso(tira, RecursoBotones);
+    CargaRecurso(tira, "BOTONES_CIRCULARES");
     return tira;
 }
 
@@ -159,11 +154,6 @@ bool RechazadoEnFicha(char caracter)
 
 } // namespace
 
-void TFEntrada::AdelantaImagenes()
-{
-    AdelantaCarga({RecursoFondo, RecursoBotones}, {RecursoMascara});
-}
-
 TFEntrada::TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* parent)
     : TFEntrada(carpetaPrograma, LeeAjustes(carpetaPrograma), parent)
 {}
@@ -229,10 +219,10 @@ void TFEntrada::CreaControles()
     image1->setObjectName(QStringLiteral("image1"));
     QImage fondo;
     QImage mascara;
-    if (CargaRecurso(fondo, RecursoFondo)) {
+    if (CargaRecurso(fondo, "FONDO_ENTRADA_JPG")) {
         image1->PonFondo(fondo);
     }
-    if (CargaMascara(mascara, RecursoMascara)) {
+    if (CargaMascara(mascara, "FONDO_ENTRADA_MASCARA")) {
         image1->PonMascara(mascara);
     }
     image1->setGeometry(0, 0, Ancho, Alto);

@@ -45,9 +45,6 @@ public:
     explicit TFEntrada(const std::filesystem::path& carpetaPrograma, QWidget* parent = nullptr);
     ~TFEntrada() override;
 
-    // Starts decoding the screen's pictures on a worker thread, for a screen made a little later.
-    static void AdelantaImagenes();
-
     DatosDelPrograma& Datos() { return m_datos; }
     const std::string& MensajeInicio() const { return m_mensajeInicio; }
 
