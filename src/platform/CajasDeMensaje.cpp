@@ -1,5 +1,7 @@
 #include "platform/CajasDeMensaje.h"
 
+#include "platform/CapaModal.h"
+#include "platform/DialogoSobreVentana.h"
 #include "platform/TextoQt.h"
 
 #include <QApplication>
@@ -62,6 +64,19 @@ void AnchaParaSuTitulo(QMessageBox& caja)
     rejilla->addItem(
         new QSpacerItem(AnchoParaTitulo(caja.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
         rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
+
+// Over the full-screen exam on a Wayland desktop a box is drawn inside it, as the exam's own dialogs
+// are there: a window of its own could be left without the keys or let the desktop's panel through.
+// Without a window under it, it fills its own background.
+void DentroDeLaVentanaCompleta(QMessageBox& caja)
+{
+    QWidget* ventana = caja.parentWidget();
+    if (ventana == nullptr || !ventana->isFullScreen() || !DibujaDialogosDentro()) {
+        return;
+    }
+    caja.setAutoFillBackground(true);
+    CapaModal::Aloja(caja, *ventana);
 }
 
 } // namespace
@@ -135,6 +150,7 @@ void MuestraCajaDeMensaje(TipoMensaje tipo, const std::string& texto)
     caja.setDefaultButton(aceptar);
     caja.setEscapeButton(aceptar);
     AnchaParaSuTitulo(caja);
+    DentroDeLaVentanaCompleta(caja);
     caja.exec();
 }
 

@@ -51,6 +51,8 @@ CapaModal::CapaModal(QDialog& dialogo, QWidget& ventana) : QWidget(&ventana), m_
     dialogo.hide(); // shown by its owner only, never along with the layer
     dialogo.installEventFilter(this);
     connect(&dialogo, &QObject::destroyed, this, &CapaModal::Cierra);
+    // The layer lives as long as its dialog: a message box made for one message takes its layer with it.
+    connect(&dialogo, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 CapaModal::~CapaModal()

@@ -18,9 +18,9 @@ class CapaModal final : public QWidget
     Q_OBJECT
 
 public:
-    // Puts dialogo on a new layer over the whole of ventana, which owns the layer; the dialog stays
-    // the caller's, who destroys it before ventana (a dialog still there then is let go, not
-    // destroyed with the layer).
+    // Puts dialogo on a new layer over the whole of ventana, which owns the layer until the dialog is
+    // destroyed; the dialog stays the caller's, who destroys it before ventana (a dialog still there
+    // then is let go, not destroyed with the layer).
     static void Aloja(QDialog& dialogo, QWidget& ventana);
     // Whether objeto is a dialog drawn inside a window, one of its controls, or the layer under it.
     static bool EsDeUnDialogoInterno(const QObject* objeto);

@@ -162,6 +162,49 @@ TEST(CajasDeMensaje, SinVentanaActivaSeAbreSobreLaVentanaVisible)
     CambiaMostradorMensajes(nullptr);
 }
 
+// On a Wayland desktop a box over the full-screen exam is drawn inside it, with the keys, and goes
+// with its layer once closed; over a window that does not cover the screen it stays a window.
+TEST(CajasDeMensaje, SobreLaVentanaCompletaEnWaylandSeDibujaDentro)
+{
+    InstalaCajasDeMensaje();
+    const QByteArray antes = qgetenv("WAYLAND_DISPLAY");
+    qputenv("WAYLAND_DISPLAY", "wayland-prueba");
+    for (const bool completa : {true, false}) {
+        QWidget examen;
+        examen.resize(640, 480);
+        completa ? examen.showFullScreen() : examen.show();
+        examen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&examen));
+        bool dentro = false;
+        bool conFondo = false;
+        bool conFoco = false;
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            QMessageBox* caja = examen.findChild<QMessageBox*>();
+            if (caja == nullptr) {
+                caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            }
+            if (caja == nullptr || !caja->isVisible()) {
+                return;
+            }
+            espera.stop();
+            dentro = !caja->isWindow() && caja->window() == &examen;
+            conFondo = caja->autoFillBackground();
+            conFoco = caja->isAncestorOf(QApplication::focusWidget());
+            QTest::keyClick(caja->window()->windowHandle(), Qt::Key_Return);
+        });
+        espera.start(5);
+        MuestraMensaje(TipoMensaje::Informacion, "Se acabo el tiempo");
+        EXPECT_EQ(dentro, completa);
+        EXPECT_EQ(conFondo, completa);
+        EXPECT_TRUE(conFoco) << completa;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(examen.findChildren<QWidget*>().isEmpty()) << "the box's layer stays behind";
+    }
+    antes.isNull() ? qunsetenv("WAYLAND_DISPLAY") : qputenv("WAYLAND_DISPLAY", antes);
+    CambiaMostradorMensajes(nullptr);
+}
+
 TEST(CapturaDeMensajes, LaCapturaTapaLasCajasYLasDevuelveAlTerminar)
 {
     InstalaCajasDeMensaje();
