@@ -16,4 +16,8 @@ paso "configuración" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
     -DTALVORI_PRUEBAS=ON -DTALVORI_BENCH=ON
 paso "compilación" cmake --build build --parallel 2
 paso "fuzz" bash scripts/fuzz-breve.sh
-paso "pruebas" ctest --test-dir build --output-on-failure -j2 --timeout 300
+paso "pruebas" ctest --test-dir build --output-on-failure -j2 --timeout 300 -E '^PantallaReal\.'
+# The real-display runs drive other programs (window managers, compositors, Orca) on a busy machine:
+# one that fails is run once more, and fails the build only if it fails again.
+paso "pruebas en pantalla real" ctest --test-dir build --output-on-failure -j2 --timeout 300 \
+    -R '^PantallaReal\.' --repeat until-pass:2

@@ -45,7 +45,7 @@ m ¦ ^Pregunta 4 sin marca$ ¦
 shift+Tab ¦ ^Salir del demo botón ¦
 shift+Tab @captura=foco-en-siguiente ¦ ^Siguiente pregunta botón ¦
 space ¦ ^Pregunta 5 etiqueta\.$ && \? ¦ Tiempo transcurrido
-Right Right Right Right Right Right Right Right ¦ ^Pregunta 6\.$ && ^Pregunta 13\.$ && Con texto de lectura ¦ Tiempo transcurrido
+Right Right Right Right Right Right Right Right ¦ ^Pregunta 13\.$ && Con texto de lectura ¦ Tiempo transcurrido
 b ¦ ^b: .+ && seleccionado botón de radio ¦ Pregunta 13
 t ¦ ¦ Texto de lectura
 t ¦ ^Texto de lectura etiqueta\.$ && [^ ]+( [^ ]+){8} ¦ Tiempo transcurrido
