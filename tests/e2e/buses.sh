@@ -14,12 +14,8 @@ inicia_buses() {
         3>"$TRABAJO/bus-direccion" >"$TRABAJO/dbus.log" 2>&1 &
     local pid_dbus=$!
     OTROS_PROCESOS+=("$pid_dbus")
-    limite=$((SECONDS + 10))
-    until [ -s "$TRABAJO/bus-direccion" ]; do
-        kill -0 "$pid_dbus" 2>/dev/null || falla "dbus-daemon no arrancó: $(cat "$TRABAJO/dbus.log")"
-        [ $SECONDS -lt $limite ] || falla "dbus-daemon no dio su dirección en 10 s"
-        sleep 0.1
-    done
+    espera_servicio "$pid_dbus" dbus-daemon "$TRABAJO/dbus.log" 10 "dio su dirección" \
+        test -s "$TRABAJO/bus-direccion"
     DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$TRABAJO/bus-direccion")"
     export DBUS_SESSION_BUS_ADDRESS
     "$LANZADOR_ATSPI" --launch-immediately >"$TRABAJO/atspi.log" 2>&1 &

@@ -56,8 +56,7 @@ captura resultados
 
 paso "una tecla cierra los resultados y el programa termina"
 tecla Escape
-espera_fin 20
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+termina_bien
 lee_examen "$CARPETA_TRABAJO/Resultados/$FICHA.dat" "$BIN"
 [ "${RESP[1]}" = 1 ] || falla "la posición 1 tiene ${RESP[1]}, se contestó a"
 paso "correcto"

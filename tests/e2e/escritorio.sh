@@ -54,12 +54,7 @@ inicia_escritorio() {
     Xvfb -displayfd 3 -screen 0 "${PANTALLA_ANCHO}x${PANTALLA_ALTO}x24" -nolisten tcp -noreset \
         3>"$TRABAJO/pantalla" >"$TRABAJO/xvfb.log" 2>&1 &
     PID_XVFB=$!
-    local limite=$((SECONDS + 20))
-    until [ -s "$TRABAJO/pantalla" ]; do
-        kill -0 "$PID_XVFB" 2>/dev/null || falla "Xvfb no arrancó: $(cat "$TRABAJO/xvfb.log")"
-        [ $SECONDS -lt $limite ] || falla "Xvfb no dio número de pantalla en 20 s"
-        sleep 0.1
-    done
+    espera_servicio "$PID_XVFB" Xvfb "$TRABAJO/xvfb.log" 20 "dio número de pantalla" test -s "$TRABAJO/pantalla"
     export DISPLAY=":$(head -n1 "$TRABAJO/pantalla")"
     export HOME="$TRABAJO/home" XDG_DATA_HOME="$TRABAJO/home/datos" XDG_RUNTIME_DIR="$TRABAJO/run"
     export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
@@ -415,6 +410,26 @@ espera_sobre_examen() {
     done
 }
 
+# espera_servicio PID NOMBRE REGISTRO SEGUNDOS QUE ORDEN...: waits until ORDEN succeeds, for a
+# program just started in the background; fails naming NOMBRE, with its REGISTRO, if its process
+# PID ends first or QUE ("abrió su zócalo") has not happened within SEGUNDOS.
+espera_servicio() {
+    local pid="$1" nombre="$2" registro="$3" segundos="$4" que="$5"
+    shift 5
+    local limite=$((SECONDS + segundos))
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || falla "$nombre no arrancó: $(cat "$registro")"
+        [ $SECONDS -lt $limite ] || falla "$nombre no $que en $segundos s: $(cat "$registro")"
+        sleep 0.1
+    done
+}
+
+# termina_bien [SEGUNDOS]: the program ends by itself within that time (20 s), with status 0.
+termina_bien() {
+    espera_fin "${1:-20}"
+    [ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+}
+
 # espera_fin SEGUNDOS: the program ends by itself within that time; ESTADO_PROGRAMA its exit status.
 espera_fin() {
     local limite=$((SECONDS + $1))
@@ -550,8 +565,7 @@ confirma_salida() {
 # status 0, within that time.
 cierra_resultados() {
     clic "$RESULTADOS" 469 433 # Cerrar
-    espera_fin "${1:-20}"
-    [ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+    termina_bien "${1:-20}"
 }
 
 # espera_respuesta ARCHIVO CARPETA_PROGRAMA P R [SEGUNDOS]: the exam file holds answer R at position

@@ -43,8 +43,7 @@ espera_ventana "" 279 0 10
 clic "$VENTANA" 120 $(($(diseno "$VH") - 23)) # Si
 espera_ventana "" 540 460 20
 clic "$VENTANA" 469 433 # Cerrar
-espera_fin 20
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+termina_bien
 
 DAT="$CARPETA_TRABAJO/Resultados/$FICHA.dat"
 lee_examen "$DAT" "$BIN"

@@ -145,6 +145,5 @@ IFS=$'\t' read -r _ t_aciertos t_errores _ t_omitidas _ <<<"$TOTALES"
 paso "informe leído: $(tr '\t' ' ' <<<"$TOTALES")"
 
 lee pulsa "push button" Cerrar
-espera_fin 20
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+termina_bien
 paso "correcto"

@@ -34,12 +34,7 @@ inicia_orca() {
     speech-dispatcher -s -t 0 -C "$conf" -c unix_socket -S "$enchufe" -L "$TRABAJO" \
         -P "$TRABAJO/speechd.pid" >"$TRABAJO/speechd.log" 2>&1 &
     local pid_voz=$!
-    limite=$((SECONDS + 10))
-    until [ -S "$enchufe" ]; do
-        kill -0 "$pid_voz" 2>/dev/null || falla "speech-dispatcher no arrancó: $(cat "$TRABAJO/speechd.log")"
-        [ $SECONDS -lt $limite ] || falla "speech-dispatcher no abrió su enchufe en 10 s"
-        sleep 0.1
-    done
+    espera_servicio "$pid_voz" speech-dispatcher "$TRABAJO/speechd.log" 10 "abrió su enchufe" test -S "$enchufe"
 
     mkdir -p "$TRABAJO/orca"
     # Orca refuses to start beside any other Orca of the same user (pgrep -x orca; it names its

@@ -59,8 +59,7 @@ sleep 1
 al_frente "$RESULTADOS"
 captura resultados
 clic "$RESULTADOS" 469 433 # Cerrar
-espera_fin 20
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+termina_bien
 
 # By hand: 4 right (1, 5, 6, 8), 2 wrong (2, 7), 1 "No lo sé" (3), 1 omitted (4). Raw score
 # 4 - 2/4 = 3.5; with the norms of tipos.txt (mean 4, deviation 2) the standard score is

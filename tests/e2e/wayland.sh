@@ -46,12 +46,8 @@ weston --backend=x11-backend.so --width="$PANTALLA_ANCHO" --height="$PANTALLA_AL
     --socket="$ZOCALO" --config="$TRABAJO/weston.ini" $XWAYLAND >"$TRABAJO/weston.log" 2>&1 &
 PID_WESTON=$!
 OTROS_PROCESOS+=("$PID_WESTON")
+espera_servicio "$PID_WESTON" weston "$TRABAJO/weston.log" 20 "abrió su zócalo" test -S "$XDG_RUNTIME_DIR/$ZOCALO"
 limite=$((SECONDS + 20))
-until [ -S "$XDG_RUNTIME_DIR/$ZOCALO" ]; do
-    kill -0 "$PID_WESTON" 2>/dev/null || falla "weston no arrancó: $(cat "$TRABAJO/weston.log")"
-    [ $SECONDS -lt $limite ] || falla "weston no abrió su zócalo en 20 s: $(cat "$TRABAJO/weston.log")"
-    sleep 0.2
-done
 if [ -n "$XWAYLAND" ]; then
     until PANTALLA_X="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$TRABAJO/weston.log")" &&
         [ -n "$PANTALLA_X" ]; do
@@ -212,8 +208,7 @@ espera_sobre_examen 540 460 "los resultados"
 panel_cubierto 2 resultados
 captura resultados
 tecla Escape # any key closes the results
-espera_fin 20
-[ "$ESTADO_PROGRAMA" -eq 0 ] || falla "el programa terminó con estado $ESTADO_PROGRAMA"
+termina_bien
 [ -n "$XWAYLAND" ] || ! grep -qi 'xcb' "$TRABAJO/programa1.log" ||
     falla "el programa buscó X11: $(cat "$TRABAJO/programa1.log")"
 
