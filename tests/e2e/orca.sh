@@ -61,7 +61,7 @@ KP_Up ¦ ^SECCIÓN ACIERTOS ERRORES NO SÉ OMITIDAS PUNTAJE$ ¦
 KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up ¦ ^Pensamiento matemático +[0-9]+ && ^TOTALES [0-9]+ [0-9]+ [0-9]+ [0-9]+ -?[0-9.]+ *$ ¦
 Tab @vivo ¦ ¦
 r ¦ ^Pregunta 13 && Tu respuesta: b, (correcta|incorrecta) ¦ Tiempo transcurrido
-Right ¦ ^Pregunta 14 && Tu respuesta: ninguna, omitida ¦ Tiempo transcurrido
+Right ¦ Tu respuesta: ninguna, omitida; la correcta es la ¦ Tiempo transcurrido
 Escape ¦ ^Resultados diálogo ¦
 Escape @fin ¦ ¦
 TABLA
