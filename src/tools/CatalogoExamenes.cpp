@@ -74,33 +74,30 @@ private:
 };
 
 // A file of plain text lines: nothing scrambled it.
-bool TextoPlano(const std::filesystem::path& ruta)
+bool TextoPlano(std::string_view bytes)
 {
-    try {
-        const std::string bytes = LeeArchivoCompleto(ruta).substr(0, 512);
-        Lineas lineas(1);
-        for (const char c : bytes) {
-            if (c == '\n') {
-                lineas.emplace_back();
-            } else if (c != '\r') {
-                lineas.back() += c;
-            }
+    bytes = bytes.substr(0, 512);
+    Lineas lineas(1);
+    for (const char c : bytes) {
+        if (c == '\n') {
+            lineas.emplace_back();
+        } else if (c != '\r') {
+            lineas.back() += c;
         }
-        return !bytes.empty() && PrimeraLineaConControl(lineas) == 0;
-    } catch (const ErrorTalvori&) {
-        return false;
     }
+    return !bytes.empty() && PrimeraLineaConControl(lineas) == 0;
 }
 
 // Line 1 unscrambled with the settings' key is full of control characters: another key wrote it.
+// Only a regular file is looked at: opening a pipe would wait for a writer.
 bool CifradoConOtraClave(const std::filesystem::path& ruta, std::uint16_t clave)
 {
-    if (TextoPlano(ruta)) {
-        return false;
-    }
     try {
-        Lineas lineas;
-        LeeEncriptado(ruta, clave, lineas);
+        const std::optional<std::string> bytes = LeeArchivoRegular(ruta);
+        if (!bytes || TextoPlano(*bytes)) {
+            return false;
+        }
+        const Lineas lineas = SeparaLineasDesencriptadas(Desencripta(*bytes, clave));
         return !lineas.empty() && PrimeraLineaConControl(Lineas{lineas.front()}) == 1;
     } catch (const ErrorTalvori&) {
         return false;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace talvori;
 using namespace talvori::pruebas;
@@ -298,6 +299,23 @@ TEST_F(ComandoCalificaPrueba, CadaArchivoIlegibleDiceSuMotivo)
     }
     EXPECT_NE(r.errores.find("2 exámenes calificados"), std::string::npos) << r.errores;
     EXPECT_NE(r.errores.find("6 no se pudieron leer"), std::string::npos) << r.errores;
+}
+
+// A pipe named among the exam files is no exam file, and is never waited on (opening one to read
+// waits for a writer that never comes).
+TEST_F(ComandoCalificaPrueba, UnaTuberiaNoDetieneLaLectura)
+{
+    ASSERT_EQ(::mkfifo((m_resultados / "tubo.dat").c_str(), 0600), 0);
+    const auto r =
+        EjecutaComando(m_carpeta.ruta(), "timeout",
+                       "60 " + Citado(TALVORI_DATOS_EXE) + " califica " + Citado(Programa().string()) + " " +
+                           Ruta("tubo.dat") + " " + Ruta("12345.dat"));
+    EXPECT_EQ(r.codigo, 1) << r.errores;
+    EXPECT_NE(r.errores.find("no se puede calificar " + (m_resultados / "tubo.dat").string() +
+                             ": el archivo no existe\n"),
+              std::string::npos)
+        << r.errores;
+    EXPECT_NE(r.errores.find("1 examen calificado"), std::string::npos) << r.errores;
 }
 
 // Grading with the wrong program folder: one line says so instead of one per file.

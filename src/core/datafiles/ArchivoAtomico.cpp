@@ -190,6 +190,24 @@ void SincronizaCarpeta(const std::filesystem::path& carpeta)
 
 #ifndef _WIN32
 
+namespace {
+
+// Reads an open file to its end, `tamano` bytes expected, and closes it. Straight from the
+// descriptor into a string of the file's size: bank and candidate files are read whole at every
+// lookup, and a stream would add a buffer and a copy.
+std::string LeeYCierra(int descriptor, std::size_t tamano, const std::filesystem::path& archivo)
+{
+    std::string contenido(tamano, '\0');
+    const bool leido = LeeHastaElFinal(descriptor, contenido);
+    ::close(descriptor);
+    if (!leido) {
+        throw ErrorTalvori(Utf8ACp1252("No se puede leer el archivo ") + RutaATexto(archivo));
+    }
+    return contenido;
+}
+
+} // namespace
+
 std::string LeeArchivoCompleto(const std::filesystem::path& archivo)
 {
     const int descriptor = ::open(archivo.c_str(), O_RDONLY | O_CLOEXEC);
@@ -201,15 +219,28 @@ std::string LeeArchivoCompleto(const std::filesystem::path& archivo)
         }
         throw ErrorTalvori(Utf8ACp1252("No se puede abrir el archivo ") + RutaATexto(archivo));
     }
-    // Straight from the descriptor into a string of the file's size: bank and candidate files are
-    // read whole at every lookup, and a stream would add a buffer and a copy.
-    std::string contenido(S_ISREG(datos.st_mode) ? static_cast<std::size_t>(datos.st_size) : 0, '\0');
-    const bool leido = LeeHastaElFinal(descriptor, contenido);
-    ::close(descriptor);
-    if (!leido) {
-        throw ErrorTalvori(Utf8ACp1252("No se puede leer el archivo ") + RutaATexto(archivo));
+    return LeeYCierra(descriptor, S_ISREG(datos.st_mode) ? static_cast<std::size_t>(datos.st_size) : 0,
+                      archivo);
+}
+
+std::optional<std::string> LeeArchivoRegular(const std::filesystem::path& archivo)
+{
+    // Not blocking, so that opening a pipe returns at once: it is then found not to be a file.
+    const int descriptor = ::open(archivo.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(archivo, error)) {
+            return std::nullopt;
+        }
+        throw ErrorTalvori(Utf8ACp1252("No se puede abrir el archivo ") + RutaATexto(archivo));
     }
-    return contenido;
+    struct stat datos
+    {};
+    if (::fstat(descriptor, &datos) != 0 || !S_ISREG(datos.st_mode)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    return LeeYCierra(descriptor, static_cast<std::size_t>(datos.st_size), archivo);
 }
 
 #else
@@ -226,6 +257,15 @@ std::string LeeArchivoCompleto(const std::filesystem::path& archivo)
         throw ErrorTalvori(Utf8ACp1252("No se puede leer el archivo ") + RutaATexto(archivo));
     }
     return contenido;
+}
+
+std::optional<std::string> LeeArchivoRegular(const std::filesystem::path& archivo)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(archivo, error)) {
+        return std::nullopt;
+    }
+    return LeeArchivoCompleto(archivo);
 }
 
 #endif

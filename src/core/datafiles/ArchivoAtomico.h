@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@ namespace talvori {
 
 // Reads a whole file as bytes. Raises an ErrorTalvori naming the file when it cannot be read.
 std::string LeeArchivoCompleto(const std::filesystem::path& archivo);
+
+// Reads a whole regular file as bytes; nullopt when the name holds no regular file (none at all, a
+// folder, a pipe: a pipe is never waited on). Raises an ErrorTalvori naming the file when a regular
+// file cannot be read. One look at the file instead of a check and then a read.
+std::optional<std::string> LeeArchivoRegular(const std::filesystem::path& archivo);
 
 // Replaces a whole file: the bytes go to a temporary file in the same folder, which is flushed to
 // disk and then renamed over the target, so a crash or a full disk leaves the old file whole.

@@ -9,13 +9,18 @@ namespace talvori {
 
 std::string Desencripta(std::string_view almacenado, std::uint16_t clave)
 {
-    std::string plano(almacenado.size(), '\0');
-    for (std::size_t i = 0; i < almacenado.size(); ++i) {
-        const auto c = static_cast<unsigned char>(almacenado[i]);
-        plano[i] = static_cast<char>(c ^ (clave >> 8));
+    std::string plano(almacenado);
+    DesencriptaEnSitio(plano, clave);
+    return plano;
+}
+
+void DesencriptaEnSitio(std::string& bytes, std::uint16_t clave)
+{
+    for (char& byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        byte = static_cast<char>(c ^ (clave >> 8));
         clave = SiguienteClave(clave, c);
     }
-    return plano;
 }
 
 std::string Encripta(std::string_view plano, std::uint16_t clave)

@@ -27,6 +27,9 @@ constexpr std::uint16_t SiguienteClave(std::uint16_t clave, unsigned char almace
 // The plain bytes of scrambled ones, unchanged in length.
 std::string Desencripta(std::string_view almacenado, std::uint16_t clave);
 
+// Desencripta over the bytes themselves, for a reader that needs the scrambled ones no longer.
+void DesencriptaEnSitio(std::string& bytes, std::uint16_t clave);
+
 // The scrambled bytes of plain ones.
 std::string Encripta(std::string_view plano, std::uint16_t clave);
 

@@ -46,27 +46,24 @@ Lineas ArchivoExamen::Arma(const TPermuta& hoja, const ColaExamen& cola)
     return lineas;
 }
 
-ArchivoExamen::ArchivoExamen(const Lineas& lineas, int cantOpciones)
-    : m_lineas(lineas), m_cantOpciones(cantOpciones)
-{}
-
-bool ArchivoExamen::EncabezadoValido() const
+ArchivoExamen::ArchivoExamen(std::string_view plano, int cantOpciones)
+    : m_lineas(plano), m_cantOpciones(cantOpciones)
 {
-    return !m_lineas.empty() && m_lineas.front() == Encabezado;
+    m_encabezadoValido = m_lineas.Quedan() && m_lineas.Siguiente() == Encabezado;
 }
 
-const std::string& ArchivoExamen::Siguiente()
+std::string_view ArchivoExamen::Siguiente()
 {
-    if (m_siguiente >= m_lineas.size()) {
+    if (!m_lineas.Quedan()) {
         throw ErrorTalvori(Utf8ACp1252("El archivo de examen termina antes de tiempo (línea ") +
-                           EnteroATexto(static_cast<long long>(m_siguiente) + 1) + ").");
+                           EnteroATexto(static_cast<long long>(m_lineas.Leidas()) + 1) + ").");
     }
-    return m_lineas[m_siguiente++];
+    return m_lineas.Siguiente();
 }
 
 int ArchivoExamen::SiguienteEntero()
 {
-    const std::string& linea = Siguiente();
+    const std::string_view linea = Siguiente();
     // Nearly every line of an exam file is one to three plain digits: read here, as
     // EnteroObligatorio would read them, without the general path.
     if (!linea.empty() && linea.size() <= 3) {
@@ -84,13 +81,12 @@ int ArchivoExamen::SiguienteEntero()
         return EnteroObligatorio(linea);
     } catch (const ErrorTalvori& error) {
         throw ErrorTalvori(std::string(error.what()) + Utf8ACp1252(" (línea ") +
-                           EnteroATexto(static_cast<long long>(m_siguiente)) + ")");
+                           EnteroATexto(static_cast<long long>(m_lineas.Leidas())) + ")");
     }
 }
 
 void ArchivoExamen::LeeCabecera()
 {
-    m_siguiente = 1;
     m_total = SiguienteEntero();
     m_permutaReactivos = Siguiente() == "true";
     m_permutaOpciones = Siguiente() == "true";
@@ -100,7 +96,7 @@ bool ArchivoExamen::CabenPosiciones() const
 {
     const long long porPosicion = 4LL + std::max(m_cantOpciones, 0);
     const long long necesarias = static_cast<long long>(std::max(m_total, 0)) * porPosicion + 3;
-    return static_cast<long long>(m_lineas.size() - m_siguiente) >= necesarias;
+    return static_cast<long long>(m_lineas.Cantidad() - m_lineas.Leidas()) >= necesarias;
 }
 
 TPermutaRec ArchivoExamen::LeePosicion(std::string& textoVersion)
@@ -108,7 +104,6 @@ TPermutaRec ArchivoExamen::LeePosicion(std::string& textoVersion)
     TPermutaRec registro;
     Siguiente(); // the position number is not checked
     registro.NumReactivo = SiguienteEntero();
-    registro.Opciones.reserve(static_cast<std::size_t>(std::max(m_cantOpciones, 0)));
     for (int k = 1; k <= m_cantOpciones; ++k) {
         // Stored from 1, kept from 0; the subtraction is done wide so that INT_MIN cannot overflow.
         const long long opcion = static_cast<long long>(SiguienteEntero()) - 1;
@@ -116,7 +111,7 @@ TPermutaRec ArchivoExamen::LeePosicion(std::string& textoVersion)
     }
     registro.Respuesta = SiguienteEntero();
     registro.Version = SiguienteEntero();
-    textoVersion = m_lineas[m_siguiente - 1];
+    textoVersion = m_lineas.Ultima();
     return registro;
 }
 
@@ -126,11 +121,11 @@ ColaExamen ArchivoExamen::LeeCola()
     cola.Ficha = Siguiente();
     cola.TipoExamen = Siguiente();
     cola.Tiempo = Siguiente();
-    if (m_siguiente < m_lineas.size()) {
+    if (m_lineas.Quedan()) {
         cola.RegistroFicha = Siguiente();
     }
-    if (m_siguiente < m_lineas.size()) {
-        const std::string& estado = Siguiente();
+    if (m_lineas.Quedan()) {
+        const std::string_view estado = Siguiente();
         if (estado == ExamenTerminado) {
             cola.Terminado = true;
         } else if (estado == ExamenEnCurso) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/datafiles/LectorDeLineas.h"
 #include "core/datafiles/Lineas.h"
 #include "core/exam/TPermutaRec.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace talvori {
 
@@ -26,8 +28,8 @@ struct ColaExamen
 
 // The lines of an exam file: "Ver 1.0 Permutaciones", the position count, the two shuffle flags,
 // 4 + CantOpciones lines per position and a trailer of four lines. Writing builds them from a
-// sheet; reading walks them in order, raising an ErrorTalvori at a line that is missing or not
-// an integer.
+// sheet; reading walks the unscrambled text's lines in order, raising an ErrorTalvori at a line
+// that is missing or not an integer.
 class ArchivoExamen final
 {
 public:
@@ -37,10 +39,12 @@ public:
 
     static Lineas Arma(const TPermuta& hoja, const ColaExamen& cola);
 
-    ArchivoExamen(const Lineas& lineas, int cantOpciones);
+    // `plano` must outlive the reader.
+    ArchivoExamen(std::string_view plano, int cantOpciones);
 
+    std::size_t CantidadDeLineas() const { return m_lineas.Cantidad(); }
     // Line 1 is exactly the header (letter case included).
-    bool EncabezadoValido() const;
+    bool EncabezadoValido() const { return m_encabezadoValido; }
     // Lines 2 to 4: the position count and the two flags ("true" or anything else).
     void LeeCabecera();
     int Total() const { return m_total; }
@@ -54,11 +58,11 @@ public:
     ColaExamen LeeCola();
 
 private:
-    const std::string& Siguiente();
+    std::string_view Siguiente();
     int SiguienteEntero();
 
-    const Lineas& m_lineas;
-    std::size_t m_siguiente = 0;
+    LectorDeLineas m_lineas;
+    bool m_encabezadoValido = false;
     int m_cantOpciones = 0;
     int m_total = 0;
     bool m_permutaReactivos = false;

@@ -18,22 +18,28 @@ std::uint64_t SemillaDelReloj()
 
 } // namespace
 
-GeneradorReloj::GeneradorReloj() : m_motor(SemillaDelReloj())
+GeneradorReloj::GeneradorReloj() = default;
+
+GeneradorReloj::GeneradorReloj(std::uint64_t semillaFija) : m_semillaFija(semillaFija), m_usaReloj(false)
 {}
 
-GeneradorReloj::GeneradorReloj(std::uint64_t semillaFija)
-    : m_motor(semillaFija), m_semillaFija(semillaFija), m_usaReloj(false)
-{}
+std::mt19937_64& GeneradorReloj::Motor()
+{
+    if (!m_motor) {
+        m_motor.emplace(m_usaReloj ? SemillaDelReloj() : m_semillaFija);
+    }
+    return *m_motor;
+}
 
 void GeneradorReloj::Reinicia()
 {
     if (m_usaReloj) {
-        m_motor.seed(SemillaDelReloj());
+        m_motor.emplace(SemillaDelReloj());
         return;
     }
     // Each restart of a fixed-seed generator gets its own, repeatable sequence.
     std::seed_seq semillas{m_semillaFija, ++m_reinicios};
-    m_motor.seed(semillas);
+    m_motor.emplace(semillas);
 }
 
 int GeneradorReloj::Entero(int n)
@@ -41,7 +47,7 @@ int GeneradorReloj::Entero(int n)
     if (n <= 1) {
         return 0;
     }
-    return std::uniform_int_distribution<int>(0, n - 1)(m_motor);
+    return std::uniform_int_distribution<int>(0, n - 1)(Motor());
 }
 
 } // namespace talvori

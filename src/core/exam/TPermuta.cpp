@@ -1,5 +1,6 @@
 #include "core/exam/TPermuta.h"
 
+#include "core/datafiles/ArchivoAtomico.h"
 #include "core/datafiles/Cp1252.h"
 #include "core/datafiles/EncryptIt.h"
 #include "core/datafiles/ErrorTalvori.h"
@@ -369,17 +370,16 @@ bool TPermuta::LeeExamen(const std::filesystem::path& Archivo)
     Libera();
     m_listo = false;
     m_calificado = false;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(Archivo, error)) {
-        m_motivoLectura = Utf8ACp1252("el archivo no existe");
-        return false;
-    }
     const int totalPrevio = m_totalReactivos;
     try {
-        Lineas lineas;
-        LeeEncriptado(Archivo, m_clave, lineas);
-        ArchivoExamen archivo(lineas, m_cantOpciones);
-        if (lineas.empty()) {
+        std::optional<std::string> plano = LeeArchivoRegular(Archivo);
+        if (!plano) {
+            m_motivoLectura = Utf8ACp1252("el archivo no existe");
+            return false;
+        }
+        DesencriptaEnSitio(*plano, m_clave);
+        ArchivoExamen archivo(*plano, m_cantOpciones);
+        if (archivo.CantidadDeLineas() == 0) {
             m_motivoLectura = Utf8ACp1252("el archivo está vacío");
         } else if (!archivo.EncabezadoValido()) {
             m_motivoLectura = Utf8ACp1252("la línea 1 no es \"") + ArchivoExamen::Encabezado + "\"";
@@ -391,7 +391,7 @@ bool TPermuta::LeeExamen(const std::filesystem::path& Archivo)
             // The count comes from the file: believe it only as far as the file has the lines.
             if (!archivo.CabenPosiciones()) {
                 throw ErrorTalvori(Utf8ACp1252("El archivo de examen termina antes de tiempo (línea ") +
-                                   EnteroATexto(static_cast<long long>(lineas.size())) +
+                                   EnteroATexto(static_cast<long long>(archivo.CantidadDeLineas())) +
                                    Utf8ACp1252("): su línea 2 promete ") + EnteroATexto(m_totalReactivos) +
                                    " posiciones.");
             }
@@ -440,14 +440,13 @@ bool TPermuta::LeeExamen(const std::filesystem::path& Archivo)
 
 bool TPermuta::ImportaRango(int Primero, int Ultimo, const std::filesystem::path& Archivo)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(Archivo, error)) {
-        return false;
-    }
     try {
-        Lineas lineas;
-        LeeEncriptado(Archivo, m_clave, lineas);
-        ArchivoExamen archivo(lineas, m_cantOpciones);
+        std::optional<std::string> plano = LeeArchivoRegular(Archivo);
+        if (!plano) {
+            return false;
+        }
+        DesencriptaEnSitio(*plano, m_clave);
+        ArchivoExamen archivo(*plano, m_cantOpciones);
         if (!archivo.EncabezadoValido()) {
             return false;
         }

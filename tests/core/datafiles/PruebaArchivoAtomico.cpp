@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace talvori;
@@ -134,6 +135,23 @@ TEST(ArchivoAtomico, ElErrorNombraElArchivo)
         FAIL() << "debía fallar";
     } catch (const ErrorTalvori& e) {
         EXPECT_NE(std::string(e.what()).find("falta.exf"), std::string::npos);
+    }
+}
+
+// Only a regular file is read: a name that holds none gives nothing, and a pipe with no writer is
+// not waited on.
+TEST(ArchivoAtomico, LeeArchivoRegularSoloLeeArchivos)
+{
+    const pruebas::CarpetaTemporal carpeta;
+    GrabaArchivoAtomico(carpeta / "examen.dat", std::string("uno\0dos", 7));
+    std::filesystem::create_directory(carpeta / "carpeta.dat");
+    ASSERT_EQ(::mkfifo((carpeta / "tubo.dat").c_str(), 0600), 0);
+    std::filesystem::create_symlink(carpeta / "examen.dat", carpeta / "enlace.dat");
+
+    EXPECT_EQ(LeeArchivoRegular(carpeta / "examen.dat"), std::string("uno\0dos", 7));
+    EXPECT_EQ(LeeArchivoRegular(carpeta / "enlace.dat"), std::string("uno\0dos", 7));
+    for (const char* nombre : {"falta.dat", "carpeta.dat", "tubo.dat"}) {
+        EXPECT_EQ(LeeArchivoRegular(carpeta / nombre), std::nullopt) << nombre;
     }
 }
 

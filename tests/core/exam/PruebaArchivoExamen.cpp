@@ -5,6 +5,7 @@
 #include "core/datafiles/LineasPlanas.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace talvori;
 using namespace talvori::pruebas;
@@ -224,6 +225,66 @@ TEST_F(ArchivoExamenPrueba, ArchivoQueNoExisteVaciaLaHoja)
     EXPECT_EQ(Cp1252AUtf8(hoja.MotivoLectura()), "el archivo no existe");
     EXPECT_FALSE(hoja.Listo());
     EXPECT_TRUE(hoja.Posiciones().empty());
+}
+
+// A name that holds no regular file is read as a missing file, and a pipe is not waited on.
+TEST_F(ArchivoExamenPrueba, LoQueNoEsArchivoNoSeLee)
+{
+    std::filesystem::create_directory(m_carpeta / "carpeta.dat");
+    ASSERT_EQ(::mkfifo((m_carpeta / "tubo.dat").c_str(), 0600), 0);
+    for (const char* nombre : {"carpeta.dat", "tubo.dat"}) {
+        TPermuta hoja = HojaEnOrden(2);
+        EXPECT_FALSE(hoja.LeeExamen(m_carpeta / nombre)) << nombre;
+        EXPECT_EQ(Cp1252AUtf8(hoja.MotivoLectura()), "el archivo no existe") << nombre;
+        EXPECT_FALSE(hoja.ImportaRango(1, 2, m_carpeta / nombre)) << nombre;
+    }
+}
+
+// Settings may ask for fewer options than the five letters, or a file may hold more: the sheet
+// keeps them all.
+TEST_F(ArchivoExamenPrueba, CualquierCantidadDeOpcionesVaYVuelve)
+{
+    for (const int cantidad : {2, 5}) {
+        TPermuta hoja = PermutaConSemilla(3);
+        hoja.setClave(ClavePrueba);
+        hoja.setCantOpciones(cantidad);
+        hoja.setPermutaOpciones(true);
+        hoja.setReactivos(4);
+        ASSERT_TRUE(hoja.GeneraPermutaciones()) << cantidad;
+        ASSERT_TRUE(hoja.GrabaExamen(m_carpeta / "o.dat", "1", "1", "0", "")) << cantidad;
+        TPermuta leida = Lectora();
+        leida.setCantOpciones(cantidad);
+        ASSERT_TRUE(leida.LeeExamen(m_carpeta / "o.dat")) << cantidad;
+        EXPECT_EQ(leida.Posiciones(), hoja.Posiciones()) << cantidad;
+    }
+    GrabaTabla(m_carpeta / "siete.dat", {"Ver 1.0 Permutaciones",
+                                         "1",
+                                         "false",
+                                         "true",
+                                         "1",
+                                         "1",
+                                         "7",
+                                         "6",
+                                         "5",
+                                         "4",
+                                         "3",
+                                         "2",
+                                         "1",
+                                         "7",
+                                         "1",
+                                         "9",
+                                         "1",
+                                         "0",
+                                         "",
+                                         "Terminado"});
+    TPermuta leida = Lectora();
+    leida.setCantOpciones(7);
+    ASSERT_TRUE(leida.LeeExamen(m_carpeta / "siete.dat")) << Cp1252AUtf8(leida.MotivoLectura());
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(leida.OpcionEn(1, k), 7 - k) << k;
+    }
+    EXPECT_EQ(leida.RespuestaDe(1), 7);
+    EXPECT_EQ(leida.Ficha(), "9");
 }
 
 TEST_F(ArchivoExamenPrueba, ImportaRangoReemplazaSoloEsasPosiciones)
