@@ -452,27 +452,35 @@ void AnalisisReactivos::Agrega(int tipo, const NormasExamen& normas, const TPerm
     int errores = 0;
     // The counts by number of right answers grow with the longest exam: a damaged file claiming
     // more positions than any exam can hold is counted only as far as an exam can go.
-    const int posiciones = std::min(hoja.Total_Reactivos(), TPermuta::MaximoReactivos);
-    for (int p = 1; p <= posiciones; ++p) {
-        const int codigo = hoja.OpcionEn(p, hoja.RespuestaDe(p)) + 1;
+    // The records are walked directly: this runs for every position of thousands of exams.
+    const int cantOpciones = hoja.CantOpciones();
+    const std::vector<TPermutaRec>& registros = hoja.Posiciones();
+    const auto posiciones =
+        hoja.Listo()
+            ? std::min({registros.size(), static_cast<std::size_t>(std::max(hoja.Total_Reactivos(), 0)),
+                        static_cast<std::size_t>(TPermuta::MaximoReactivos)})
+            : 0;
+    for (std::size_t p = 0; p < posiciones; ++p) {
+        const TPermutaRec& posicion = registros[p];
+        const int codigo = TPermuta::OpcionEn(posicion, posicion.Respuesta, cantOpciones) + 1;
         if (codigo < CodigoOmitida || codigo > CodigoNoSe) {
             continue;
         }
-        const std::size_t entrada = EntradaDe(acumulado, hoja.ReactivoEn(p));
+        const std::size_t entrada = EntradaDe(acumulado, posicion.NumReactivo);
         AcumuladoReactivo& reactivo = acumulado.Reactivos[entrada];
         if (reactivo.Seccion < 0) {
             continue;
         }
         // Once every wrong option has been seen shown, the options need not be looked at again.
-        if ((reactivo.Todas.Ofrecidas & IncorrectasTodas) != IncorrectasTodas) {
-            for (int k = 1; k <= hoja.CantOpciones(); ++k) {
-                const int opcion = hoja.OpcionEn(p, k) + 1;
+        if ((reactivo.Ofrecidas & IncorrectasTodas) != IncorrectasTodas) {
+            for (int k = 1; k <= cantOpciones; ++k) {
+                const int opcion = TPermuta::OpcionEn(posicion, k, cantOpciones) + 1;
                 if (opcion >= 1 && opcion <= 5) {
-                    reactivo.Todas.Ofrecidas |= 1U << opcion;
+                    reactivo.Ofrecidas |= 1U << opcion;
                 }
             }
         }
-        m_marcas.push_back({entrada, codigo, hoja.VersionDe(p)});
+        m_marcas.push_back({entrada, codigo, posicion.Version});
         if (codigo == CodigoAcierto) {
             ++aciertos;
             ++m_porSeccion[static_cast<std::size_t>(reactivo.Seccion)];
@@ -486,22 +494,19 @@ void AnalisisReactivos::Agrega(int tipo, const NormasExamen& normas, const TPerm
     // No exam has more right answers than counted positions: growing to that at once spares
     // growing one step at a time.
     const std::size_t tope = std::max(total, m_marcas.size()) + 1;
-    const auto cuenta = [total, tope](Cuentas& cuentas, int codigo) {
-        if (cuentas.PorTotal.size() <= total) {
-            cuentas.PorTotal.resize(tope, {});
-        }
-        ++cuentas.PorTotal[total][static_cast<std::size_t>(codigo)];
-    };
     for (const Marca& marca : m_marcas) {
         AcumuladoReactivo& reactivo = acumulado.Reactivos[marca.Reactivo];
-        cuenta(reactivo.Todas, marca.Codigo);
         auto version = std::find_if(reactivo.Versiones.begin(), reactivo.Versiones.end(),
                                     [&](const auto& v) { return v.first == marca.Version; });
         if (version == reactivo.Versiones.end()) {
-            reactivo.Versiones.emplace_back(marca.Version, Cuentas{});
+            reactivo.Versiones.emplace_back(marca.Version, PorAciertos{});
             version = reactivo.Versiones.end() - 1;
         }
-        cuenta(version->second, marca.Codigo);
+        PorAciertos& cuentas = version->second;
+        if (cuentas.size() <= total) {
+            cuentas.resize(tope, {});
+        }
+        ++cuentas[total][static_cast<std::size_t>(marca.Codigo)];
     }
 
     const double puntaje = std::max(aciertos - 0.25 * errores, 0.0);
@@ -525,6 +530,25 @@ void AnalisisReactivos::Agrega(int tipo, const NormasExamen& normas, const TPerm
     acumulado.SumaPuntuacion2 += puntuacion * puntuacion;
     const int clase = static_cast<int>(puntuacion - ResumenTipo::InicioHistograma) / ResumenTipo::AnchoClase;
     ++acumulado.Histograma[static_cast<std::size_t>(std::clamp(clase, 0, ResumenTipo::Clases - 1))];
+}
+
+const AnalisisReactivos::PorAciertos& AnalisisReactivos::TodasLasVersiones(const AcumuladoReactivo& reactivo,
+                                                                           PorAciertos& suma)
+{
+    if (reactivo.Versiones.size() == 1) {
+        return reactivo.Versiones.front().second;
+    }
+    for (const auto& [version, cuentas] : reactivo.Versiones) {
+        if (suma.size() < cuentas.size()) {
+            suma.resize(cuentas.size(), {});
+        }
+        for (std::size_t t = 0; t < cuentas.size(); ++t) {
+            for (std::size_t c = 0; c < cuentas[t].size(); ++c) {
+                suma[t][c] += cuentas[t][c];
+            }
+        }
+    }
+    return suma;
 }
 
 ResumenTipo AnalisisReactivos::Resume(int numero, const AcumuladoTipo& tipo)
@@ -561,28 +585,32 @@ ResumenTipo AnalisisReactivos::Resume(int numero, const AcumuladoTipo& tipo)
     });
 
     const bool conMotivos = !resumen.PocosCandidatos;
+    // Sums of versions, each kept in place while `tablas` points at it.
+    std::vector<PorAciertos> sumas(enOrden.size());
     std::vector<const PorAciertos*> tablas;
     long double sumaPQ = 0;
     std::vector<long double> pq;
-    for (const AcumuladoReactivo* acumulado : enOrden) {
-        EstadisticaReactivo r = Estadistica(acumulado->Todas.PorTotal, grupos);
+    for (std::size_t i = 0; i < enOrden.size(); ++i) {
+        const AcumuladoReactivo* acumulado = enOrden[i];
+        const PorAciertos& todas = TodasLasVersiones(*acumulado, sumas[i]);
+        EstadisticaReactivo r = Estadistica(todas, grupos);
         r.Reactivo = acumulado->Reactivo;
         r.Seccion = tipo.Secciones[static_cast<std::size_t>(acumulado->Seccion)].Nombre;
         const double p = r.Facilidad;
         pq.push_back(p * (1 - p));
         sumaPQ += pq.back();
         if (conMotivos) {
-            MarcaMotivos(r, acumulado->Todas.Ofrecidas);
+            MarcaMotivos(r, acumulado->Ofrecidas);
         }
         if (acumulado->Versiones.size() > 1) {
             std::vector<EstadisticaReactivo> versiones;
             for (const auto& [version, cuentas] : acumulado->Versiones) {
-                EstadisticaReactivo v = Estadistica(cuentas.PorTotal, grupos);
+                EstadisticaReactivo v = Estadistica(cuentas, grupos);
                 v.Reactivo = r.Reactivo;
                 v.Version = version;
                 v.Seccion = r.Seccion;
                 if (conMotivos && v.Presentados >= CandidatosMinimos) {
-                    MarcaMotivos(v, acumulado->Todas.Ofrecidas);
+                    MarcaMotivos(v, acumulado->Ofrecidas);
                 }
                 versiones.push_back(std::move(v));
             }
@@ -593,7 +621,7 @@ ResumenTipo AnalisisReactivos::Resume(int numero, const AcumuladoTipo& tipo)
             }
             resumen.PorVersion.insert(resumen.PorVersion.end(), versiones.begin(), versiones.end());
         }
-        tablas.push_back(&acumulado->Todas.PorTotal);
+        tablas.push_back(&todas);
         resumen.Reactivos.push_back(std::move(r));
     }
 

@@ -60,18 +60,14 @@ private:
     // Cuentas[t][c]: candidates with t right answers in the sections who gave code c.
     using PorAciertos = std::vector<std::array<std::uint32_t, 6>>;
 
-    struct Cuentas
-    {
-        PorAciertos PorTotal;
-        unsigned Ofrecidas = 0; // bit c: bank option c was shown
-    };
-
     struct AcumuladoReactivo
     {
         int Reactivo = 0;
-        int Seccion = -1; // index in the type's sections; -1 for an item in no section
-        Cuentas Todas;
-        std::vector<std::pair<int, Cuentas>> Versiones; // few: found by looking through
+        int Seccion = -1;       // index in the type's sections; -1 for an item in no section
+        unsigned Ofrecidas = 0; // bit c: bank option c was shown
+        // The counts of each version; all versions together are their sum, made once at the end
+        // rather than counted with every exam. Few: found by looking through.
+        std::vector<std::pair<int, PorAciertos>> Versiones;
     };
 
     struct AcumuladoTipo
@@ -101,6 +97,9 @@ private:
     static constexpr int ReactivosEnTabla = 1 << 16;
 
     static std::size_t EntradaDe(AcumuladoTipo& tipo, int reactivo);
+    // The counts of every version of an item together: the only version's own, or their sum
+    // made in `suma`.
+    static const PorAciertos& TodasLasVersiones(const AcumuladoReactivo& reactivo, PorAciertos& suma);
     static ResumenTipo Resume(int numero, const AcumuladoTipo& tipo);
 
     std::map<int, AcumuladoTipo> m_tipos;

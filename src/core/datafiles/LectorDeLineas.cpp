@@ -1,11 +1,35 @@
 #include "core/datafiles/LectorDeLineas.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace talvori {
 
 namespace {
+
+// How many LF bytes the text holds, eight bytes at a time: an exam file is counted before it is
+// read, and a byte-by-byte count took as long as reading it.
+std::size_t CuentaSaltos(std::string_view texto)
+{
+    constexpr std::uint64_t Unos = 0x0101010101010101ULL;
+    constexpr std::uint64_t Bajos = 0x7F7F7F7F7F7F7F7FULL;
+    std::size_t saltos = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= texto.size(); i += 8) {
+        std::uint64_t palabra = 0;
+        std::memcpy(&palabra, texto.data() + i, 8);
+        // A byte of x is 0 exactly where the text has LF; the high bit of each byte of `ceros` is
+        // set exactly for those (no carry crosses bytes: each sum stays below 0x100).
+        const std::uint64_t x = palabra ^ (Unos * '\n');
+        const std::uint64_t ceros = ~(((x & Bajos) + Bajos) | x | Bajos);
+        saltos += static_cast<std::size_t>(std::popcount(ceros));
+    }
+    return saltos + static_cast<std::size_t>(
+                        std::count(texto.begin() + static_cast<std::ptrdiff_t>(i), texto.end(), '\n'));
+}
 
 // Whether a last line without LF is a line: it is when something other than CR is left in it.
 bool UltimoTramoCuenta(std::string_view tramo)
@@ -17,7 +41,7 @@ bool UltimoTramoCuenta(std::string_view tramo)
 
 LectorDeLineas::LectorDeLineas(std::string_view plano) : m_plano(plano)
 {
-    m_cantidad = static_cast<std::size_t>(std::count(plano.begin(), plano.end(), '\n'));
+    m_cantidad = CuentaSaltos(plano);
     const std::size_t ultimoSalto = plano.rfind('\n');
     const std::size_t inicioUltimo = ultimoSalto == std::string_view::npos ? 0 : ultimoSalto + 1;
     if (UltimoTramoCuenta(plano.substr(inicioUltimo))) {
@@ -25,33 +49,35 @@ LectorDeLineas::LectorDeLineas(std::string_view plano) : m_plano(plano)
     }
 }
 
-std::string_view LectorDeLineas::Siguiente()
+bool LectorDeLineas::SiguienteCortoAlFinal(int& valor)
 {
-    // Lines are mostly a few digits long: a plain walk beats a library search per line.
-    const char* const inicio = m_plano.data() + m_posicion;
-    const char* const final = m_plano.data() + m_plano.size();
-    const char* fin = inicio;
-    std::size_t retornos = 0;
-    for (; fin != final && *fin != '\n'; ++fin) {
-        retornos += *fin == '\r' ? 1 : 0;
+    const std::string_view resto = m_plano.substr(m_posicion);
+    std::size_t digitos = 0;
+    int numero = 0;
+    for (; digitos < resto.size() && digitos < 3 && resto[digitos] >= '0' && resto[digitos] <= '9';
+         ++digitos) {
+        numero = numero * 10 + (resto[digitos] - '0');
     }
-    std::string_view tramo(inicio, static_cast<std::size_t>(fin - inicio));
-    m_posicion += tramo.size() + (fin != final ? 1 : 0);
-    ++m_leidas;
-    // Nearly every line ends with its CR and has no other: cut it off and hand out the text itself.
-    if (retornos > 0 && tramo.back() == '\r') {
-        tramo.remove_suffix(1);
-        --retornos;
+    if (digitos == 0) {
+        return false;
     }
-    if (retornos == 0) {
-        m_ultima = tramo;
-        return m_ultima;
+    // What follows the digits: nothing, LF, CR LF or a last CR.
+    const std::string_view tras = resto.substr(digitos);
+    if (!(tras.empty() || tras.starts_with('\n') || tras.starts_with("\r\n") || tras == "\r")) {
+        return false;
     }
+    const std::size_t paso = tras.starts_with("\r\n") ? 2 : (tras.empty() ? 0 : 1);
+    Avanza(resto.data(), digitos, digitos + paso);
+    valor = numero;
+    return true;
+}
+
+std::string_view LectorDeLineas::SinRetornos(std::string_view tramo)
+{
     m_sinRetornos.clear();
     std::copy_if(tramo.begin(), tramo.end(), std::back_inserter(m_sinRetornos),
                  [](char c) { return c != '\r'; });
-    m_ultima = m_sinRetornos;
-    return m_ultima;
+    return m_sinRetornos;
 }
 
 } // namespace talvori

@@ -20,12 +20,75 @@ public:
     std::size_t Leidas() const { return m_leidas; }
     bool Quedan() const { return m_leidas < m_cantidad; }
 
-    // The next line; only while Quedan(). The view lasts until the next call.
-    std::string_view Siguiente();
+    // The next line; only while Quedan(). The view lasts until the next call. Inline: it is
+    // called for every line of thousands of files, and lines are mostly a few digits long.
+    std::string_view Siguiente()
+    {
+        const char* const inicio = m_plano.data() + m_posicion;
+        const char* const final = m_plano.data() + m_plano.size();
+        const char* fin = inicio;
+        std::size_t retornos = 0;
+        for (; fin != final && *fin != '\n'; ++fin) {
+            retornos += *fin == '\r' ? 1 : 0;
+        }
+        std::string_view tramo(inicio, static_cast<std::size_t>(fin - inicio));
+        m_posicion += tramo.size() + (fin != final ? 1 : 0);
+        ++m_leidas;
+        // Nearly every line ends with its CR and has no other: cut it off and hand out the text.
+        if (retornos > 0 && tramo.back() == '\r') {
+            tramo.remove_suffix(1);
+            --retornos;
+        }
+        m_ultima = retornos == 0 ? tramo : SinRetornos(tramo);
+        return m_ultima;
+    }
+    // The next line when it is one to three plain digits (nearly every line of an exam file),
+    // read and converted in one walk; false, reading nothing, for any other line or none.
+    bool SiguienteCorto(int& valor)
+    {
+        const char* const inicio = m_plano.data() + m_posicion;
+        const std::size_t quedan = m_plano.size() - m_posicion;
+        // Three digits and CR LF fit in what is left: the line is read without a bound check.
+        if (quedan < 5) {
+            return SiguienteCortoAlFinal(valor);
+        }
+        const auto digito = [inicio](std::size_t i) {
+            return static_cast<unsigned>(inicio[i] - '0');
+        };
+        if (digito(0) > 9) {
+            return false;
+        }
+        int numero = static_cast<int>(digito(0));
+        std::size_t digitos = 1;
+        for (; digitos < 3 && digito(digitos) <= 9; ++digitos) {
+            numero = numero * 10 + static_cast<int>(digito(digitos));
+        }
+        std::size_t fin = digitos;
+        fin += inicio[fin] == '\r' ? 1 : 0;
+        if (inicio[fin] != '\n') {
+            return false;
+        }
+        Avanza(inicio, digitos, fin + 1);
+        valor = numero;
+        return true;
+    }
+
     // The line handed out last (empty before the first).
     std::string_view Ultima() const { return m_ultima; }
 
 private:
+    // SiguienteCorto near the end of the text, where a line may end without LF.
+    bool SiguienteCortoAlFinal(int& valor);
+    // Hands out the line of `largo` bytes at `inicio` and moves `paso` bytes on.
+    void Avanza(const char* inicio, std::size_t largo, std::size_t paso)
+    {
+        m_posicion += paso;
+        ++m_leidas;
+        m_ultima = std::string_view(inicio, largo);
+    }
+    // A line with a CR other than its last character, without its CRs.
+    std::string_view SinRetornos(std::string_view tramo);
+
     std::string_view m_plano;
     std::size_t m_posicion = 0;
     std::size_t m_cantidad = 0;

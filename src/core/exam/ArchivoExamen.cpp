@@ -61,22 +61,9 @@ std::string_view ArchivoExamen::Siguiente()
     return m_lineas.Siguiente();
 }
 
-int ArchivoExamen::SiguienteEntero()
+int ArchivoExamen::SiguienteEnteroLargo()
 {
     const std::string_view linea = Siguiente();
-    // Nearly every line of an exam file is one to three plain digits: read here, as
-    // EnteroObligatorio would read them, without the general path.
-    if (!linea.empty() && linea.size() <= 3) {
-        int valor = 0;
-        bool digitos = true;
-        for (const char c : linea) {
-            digitos = digitos && c >= '0' && c <= '9';
-            valor = valor * 10 + (c - '0');
-        }
-        if (digitos) {
-            return valor;
-        }
-    }
     try {
         return EnteroObligatorio(linea);
     } catch (const ErrorTalvori& error) {

@@ -59,7 +59,14 @@ public:
 
 private:
     std::string_view Siguiente();
-    int SiguienteEntero();
+    // Inline: called for nearly every line of thousands of files.
+    int SiguienteEntero()
+    {
+        int valor = 0;
+        return m_lineas.SiguienteCorto(valor) ? valor : SiguienteEnteroLargo();
+    }
+    // A line that is not one to three plain digits, read as EnteroObligatorio reads it.
+    int SiguienteEnteroLargo();
 
     LectorDeLineas m_lineas;
     bool m_encabezadoValido = false;

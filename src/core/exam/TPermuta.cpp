@@ -304,8 +304,13 @@ int TPermuta::OpcionEn(int p, int k) const
     if (!PosicionValida(p)) {
         return -1;
     }
-    const auto& opciones = m_posiciones[static_cast<std::size_t>(p - 1)].Opciones;
-    if (k < 1 || k > m_cantOpciones || static_cast<std::size_t>(k) > opciones.size()) {
+    return OpcionEn(m_posiciones[static_cast<std::size_t>(p - 1)], k, m_cantOpciones);
+}
+
+int TPermuta::OpcionEn(const TPermutaRec& posicion, int k, int cantOpciones)
+{
+    const auto& opciones = posicion.Opciones;
+    if (k < 1 || k > cantOpciones || static_cast<std::size_t>(k) > opciones.size()) {
         return -1;
     }
     return opciones[static_cast<std::size_t>(k - 1)];

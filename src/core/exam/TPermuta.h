@@ -92,6 +92,9 @@ public:
     // 0 and 0 outside the sheet or before it is Listo.
     int ReactivoEn(int p) const;
     int OpcionEn(int p, int k) const;
+    // OpcionEn for a position record of a sheet of `cantOpciones` options: for a reader that walks
+    // the records of Posiciones() itself.
+    static int OpcionEn(const TPermutaRec& posicion, int k, int cantOpciones);
     int VersionDe(int p) const;
     int RespuestaDe(int p) const;
     // Sets the answer of position p to shown option k (1 to 5); anything else is ignored.
