@@ -16,7 +16,9 @@
 #include "tools/SeleccionAnalisis.h"
 #include "tools/TablaAnalisis.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <map>
@@ -178,20 +180,77 @@ bool MismoArchivo(const std::filesystem::path& a, const std::filesystem::path& b
     return errorA || errorB ? a.lexically_normal() == b.lexically_normal() : canonicaA == canonicaB;
 }
 
-// Writes a CSV table to a file, replacing it only once it is whole; false after naming the failure.
-template <typename Escribe>
-bool GrabaTabla(const std::filesystem::path& archivo, Escribe escribe, std::ostream& errores)
+// The files of a run, written side by side: writing a file safely is mostly waiting for the disk.
+// Each replaces its file only once it is whole. A file named for two outputs is written by each
+// in turn, in the order asked, as ever; failures are told in the order the files were asked for.
+class GrabacionesDeAnalisis final
 {
-    std::ostringstream texto;
-    escribe(texto);
-    try {
-        GrabaArchivoAtomico(archivo, texto.str());
-        return true;
-    } catch (const ErrorTalvori& error) {
-        errores << "talvori-datos: no se pudo escribir " << ParaMostrar(archivo) << ": "
-                << Cp1252AUtf8(error.what()) << '\n';
-        return false;
+public:
+    // `nombre` names the output in a failure ("" for a table, "el informe " for the report).
+    void Agrega(std::filesystem::path archivo, std::string nombre, std::function<std::string()> contenido)
+    {
+        m_grabaciones.push_back({std::move(archivo), std::move(nombre), std::move(contenido), {}});
     }
+
+    // Starts every file that shares its name with no other; the rest wait for Espera.
+    void Inicia()
+    {
+        for (Grabacion& grabacion : m_grabaciones) {
+            const bool compartido =
+                std::any_of(m_grabaciones.begin(), m_grabaciones.end(), [&](const Grabacion& otra) {
+                    return &otra != &grabacion && MismoArchivo(otra.archivo, grabacion.archivo);
+                });
+            grabacion.falla = std::async(compartido ? std::launch::deferred : std::launch::async,
+                                         [&grabacion] { return Graba(grabacion); });
+        }
+    }
+
+    // Waits for every file and names each that could not be written; false if any.
+    bool Espera(std::ostream& errores)
+    {
+        bool todas = true;
+        for (Grabacion& grabacion : m_grabaciones) {
+            const std::string falla = grabacion.falla.get();
+            if (!falla.empty()) {
+                errores << "talvori-datos: no se pudo escribir " << grabacion.nombre
+                        << ParaMostrar(grabacion.archivo) << ": " << falla << '\n';
+                todas = false;
+            }
+        }
+        return todas;
+    }
+
+private:
+    struct Grabacion
+    {
+        std::filesystem::path archivo;
+        std::string nombre;
+        std::function<std::string()> contenido;
+        std::future<std::string> falla; // why the file could not be written (UTF-8), "" when written
+    };
+
+    static std::string Graba(const Grabacion& grabacion)
+    {
+        try {
+            GrabaArchivoAtomico(grabacion.archivo, grabacion.contenido());
+            return {};
+        } catch (const ErrorTalvori& error) {
+            return Cp1252AUtf8(error.what());
+        }
+    }
+
+    // A list that never grows once started: the tasks hold their entries.
+    std::vector<Grabacion> m_grabaciones;
+};
+
+// What writing a text table into a string gives.
+template <typename Escribe> std::function<std::string()> TextoDe(Escribe escribe)
+{
+    return [escribe] {
+        std::ostringstream texto;
+        escribe(texto);
+        return std::move(texto).str();
+    };
 }
 
 } // namespace
@@ -251,54 +310,35 @@ int ComandoAnaliza(const std::vector<std::string>& argumentos, std::ostream& sal
     for (ResumenTipo& tipo : tipos) {
         tipo.Nombre = tablas.Nombre(tipo.Tipo);
     }
-    // The report takes longest to lay out: it is made on a thread of its own while the tables are
-    // written.
-    std::future<std::string> html;
-    if (informe) {
-        html = std::async(std::launch::async, [&tipos, &datos] { return InformeAnalisisHtml(tipos, datos); });
+    // The files are made and written while the table goes out: the report takes longest to lay
+    // out, and each safe write mostly waits for the disk.
+    GrabacionesDeAnalisis grabaciones;
+    if (extra.opciones) {
+        grabaciones.Agrega(*extra.opciones, "",
+                           TextoDe([&tipos](std::ostream& csv) { EscribeTablaOpciones(csv, tipos); }));
     }
+    if (extra.resumen) {
+        grabaciones.Agrega(*extra.resumen, "", TextoDe([&tipos, utf8](std::ostream& csv) {
+            EscribeResumenAnalisis(csv, tipos, utf8);
+        }));
+    }
+    if (informe) {
+        grabaciones.Agrega(*informe, "el informe ",
+                           [&tipos, &datos] { return InformeAnalisisHtml(tipos, datos); });
+    }
+    grabaciones.Inicia();
     EscribeTablaAnalisis(salida, tipos, utf8);
     for (const ResumenTipo& tipo : tipos) {
         errores << LineaResumenTipo(tipo) << '\n';
     }
     errores << LineaSeleccion(seleccion, datos.Analizados) << '\n';
     salida.flush();
-    if (!salida) {
+    const bool salidaEscrita = static_cast<bool>(salida);
+    if (!salidaEscrita) {
         errores << "talvori-datos: no se pudo escribir la salida\n";
+    }
+    if (!grabaciones.Espera(errores) || !salidaEscrita) {
         return SalidaError;
-    }
-    // Both tables are written, side by side: writing a file safely is mostly waiting for the disk.
-    // Asked into one file, they are written one after the other, the summary last, as ever.
-    std::ostringstream erroresResumen;
-    std::future<bool> resumenGrabado;
-    if (extra.resumen) {
-        const bool aLaVez = !extra.opciones || !MismoArchivo(*extra.opciones, *extra.resumen);
-        resumenGrabado = std::async(aLaVez ? std::launch::async : std::launch::deferred, [&] {
-            return GrabaTabla(
-                *extra.resumen, [&](std::ostream& csv) { EscribeResumenAnalisis(csv, tipos, utf8); },
-                erroresResumen);
-        });
-    }
-    bool grabadas = true;
-    if (extra.opciones) {
-        grabadas &= GrabaTabla(
-            *extra.opciones, [&](std::ostream& csv) { EscribeTablaOpciones(csv, tipos); }, errores);
-    }
-    if (extra.resumen) {
-        grabadas &= resumenGrabado.get();
-        errores << erroresResumen.str();
-    }
-    if (!grabadas) {
-        return SalidaError;
-    }
-    if (informe) {
-        try {
-            GrabaArchivoAtomico(*informe, html.get());
-        } catch (const ErrorTalvori& error) {
-            errores << "talvori-datos: no se pudo escribir el informe " << ParaMostrar(*informe) << ": "
-                    << Cp1252AUtf8(error.what()) << '\n';
-            return SalidaError;
-        }
     }
     if (libro && !GrabaLibroAnalisis(*libro, tipos, seleccion, datos.Analizados, errores)) {
         return SalidaError;

@@ -263,6 +263,32 @@ TEST_F(ComandoAnalizaPrueba, InformeQueNoSePuedeGrabarEsError)
     EXPECT_EQ(r.salida.substr(0, Titulos.size()), Titulos);
 }
 
+// The files are written side by side: each that cannot be written is named, in the order asked,
+// and the others are still written. A file named for two outputs gets the later one, as ever.
+TEST_F(ComandoAnalizaPrueba, CadaArchivoSeGrabaAunqueOtroFalle)
+{
+    const auto falta = m_carpeta / "no-existe";
+    const auto resumen = m_carpeta / "resumen.csv";
+    const auto r =
+        Analiza(Citado(Programa().string()) + " --opciones " + Citado((falta / "o.csv").string()) +
+                " --resumen " + Citado(resumen.string()) + " --html " + Citado((falta / "i.html").string()));
+    EXPECT_EQ(r.codigo, 1);
+    const auto opciones = r.errores.find("no se pudo escribir " + (falta / "o.csv").string() + ": ");
+    const auto informe =
+        r.errores.find("no se pudo escribir el informe " + (falta / "i.html").string() + ": ");
+    EXPECT_NE(opciones, std::string::npos) << r.errores;
+    EXPECT_NE(informe, std::string::npos) << r.errores;
+    EXPECT_LT(opciones, informe) << r.errores;
+    EXPECT_EQ(LeeTodo(resumen).rfind("tipo,nombre_tipo,", 0), 0U);
+
+    const auto uno = m_carpeta / "uno.txt";
+    ASSERT_EQ(Analiza(Citado(Programa().string()) + " --resumen " + Citado(uno.string()) + " --html " +
+                      Citado(uno.string()))
+                  .codigo,
+              0);
+    EXPECT_EQ(LeeTodo(uno).rfind("<!DOCTYPE html>", 0), 0U) << LeeTodo(uno).substr(0, 80);
+}
+
 TEST_F(ComandoAnalizaPrueba, UsoIncorrecto)
 {
     EXPECT_EQ(Analiza("").codigo, 2);

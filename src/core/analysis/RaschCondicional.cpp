@@ -307,11 +307,15 @@ double RaschCondicional::MedidaDePuntaje(const std::vector<double>& dificultades
     const double k = static_cast<double>(dificultades.size());
     double theta = std::log(puntaje / (k - puntaje));
     for (int iteracion = 0; iteracion < 100; ++iteracion) {
+        // The expected score and the information from one set of probabilities.
         double esperado = 0;
+        double informacion = 0;
         for (const double beta : dificultades) {
-            esperado += Probabilidad(theta, beta);
+            const double p = Probabilidad(theta, beta);
+            esperado += p;
+            informacion += p * (1 - p);
         }
-        const double paso = std::clamp((puntaje - esperado) / Informacion(dificultades, theta), -1.0, 1.0);
+        const double paso = std::clamp((puntaje - esperado) / informacion, -1.0, 1.0);
         theta += paso;
         if (std::abs(paso) < 1e-12) {
             break;
