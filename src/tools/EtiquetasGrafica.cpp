@@ -97,14 +97,27 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
     // more directions, as their places lie further apart.
     static constexpr std::array<double, 18> Radios = {3,  6,  10,  15,  21,  28,  36,  46,  58,
                                                       72, 90, 110, 135, 165, 200, 240, 290, 350};
+    double radioMayor = 0;
+    for (const Punto& punto : puntos) {
+        radioMayor = std::max(radioMayor, punto.radio);
+    }
     for (const PedidoEtiqueta& pedido : pedidos) {
         const Punto& propio = puntos[pedido.punto];
+        // The dots by their distance from this one: a ring of places is checked only against the
+        // dots within its reach (see `alcance`), which decides the same as checking them all.
+        std::vector<std::pair<double, std::size_t>> porDistancia;
+        porDistancia.reserve(puntos.size());
+        for (std::size_t i = 0; i < puntos.size(); ++i) {
+            porDistancia.emplace_back(std::hypot(puntos[i].x - propio.x, puntos[i].y - propio.y), i);
+        }
+        std::sort(porDistancia.begin(), porDistancia.end());
+        std::size_t cercanos = porDistancia.size();
         const auto libre = [&](const Caja& caja, const Segmento* guia) {
             if (caja.x0 < area.x0 || caja.x1 > area.x1 || caja.y0 < area.y0 || caja.y1 > area.y1) {
                 return false;
             }
-            for (std::size_t i = 0; i < puntos.size(); ++i) {
-                if (Toca(caja, puntos[i], Margen)) {
+            for (std::size_t j = 0; j < cercanos; ++j) {
+                if (Toca(caja, puntos[porDistancia[j].second], Margen)) {
                     return false;
                 }
             }
@@ -123,7 +136,8 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
         // line shows whose it is.
         const auto ajena = [&](const Caja& caja) {
             const double propia = Distancia(caja, propio.x, propio.y);
-            for (std::size_t i = 0; i < puntos.size(); ++i) {
+            for (std::size_t j = 0; j < cercanos; ++j) {
+                const std::size_t i = porDistancia[j].second;
                 if (i != pedido.punto && Dentro(caja, puntos[i].x, puntos[i].y, propia, true)) {
                     return true;
                 }
@@ -146,6 +160,15 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
             if (vecinos >= VecinosDeGentio && radio < DistanciaGuia * 2) {
                 continue;
             }
+            // Every box of this ring lies within `cerca` of the dot's centre; a dot can touch
+            // one only within its radius and the margin of it, and can be nearer to it than the
+            // own dot only within `cerca` of it: so within twice `cerca` and a bit of the dot.
+            const double cerca = propio.radio + radio + pedido.ancho + pedido.alto;
+            const double alcance = 2 * cerca + radioMayor + Margen + 1;
+            cercanos = static_cast<std::size_t>(
+                std::partition_point(porDistancia.begin(), porDistancia.end(),
+                                     [alcance](const auto& par) { return par.first <= alcance; }) -
+                porDistancia.begin());
             const int direcciones = radio < 30 ? 16 : 48;
             for (int paso = 0; paso < direcciones && !hallada; ++paso) {
                 // 0 is right, then alternately above and below, towards the left.

@@ -1,7 +1,6 @@
 #include "core/datafiles/LectorDeLineas.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -25,7 +24,8 @@ std::size_t CuentaSaltos(std::string_view texto)
         // set exactly for those (no carry crosses bytes: each sum stays below 0x100).
         const std::uint64_t x = palabra ^ (Unos * '\n');
         const std::uint64_t ceros = ~(((x & Bajos) + Bajos) | x | Bajos);
-        saltos += static_cast<std::size_t>(std::popcount(ceros));
+        // One bit a byte, summed by a multiplication into the top byte (at most 8: no carry).
+        saltos += static_cast<std::size_t>(((ceros >> 7) * Unos) >> 56);
     }
     return saltos + static_cast<std::size_t>(
                         std::count(texto.begin() + static_cast<std::ptrdiff_t>(i), texto.end(), '\n'));

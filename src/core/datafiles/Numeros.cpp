@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace talvori {
 
@@ -131,7 +133,48 @@ bool EsEmpateDecimal(double valor, int decimales)
 
 } // namespace
 
+namespace {
+
+// Most figures of a report are small and lie well clear of a half: their digits come from one
+// product and one rounding, kept only when the product's error (below 1e-7 here) cannot reach the
+// half. Each of thousands of figures then spares two exact conversions.
+std::optional<std::string> RealFijoRapido(double valor, int decimales)
+{
+    static constexpr std::array<double, 7> Potencias = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (decimales < 0 || decimales >= static_cast<int>(Potencias.size())) {
+        return std::nullopt;
+    }
+    const double escalado = std::abs(valor) * Potencias[static_cast<std::size_t>(decimales)];
+    if (!(escalado < 1e9)) { // also NaN
+        return std::nullopt;
+    }
+    const double piso = std::floor(escalado);
+    const double fraccion = escalado - piso;
+    if (std::abs(fraccion - 0.5) < 1e-6) {
+        return std::nullopt;
+    }
+    std::string digitos = std::to_string(static_cast<long long>(piso) + (fraccion > 0.5 ? 1 : 0));
+    const auto largo = static_cast<std::size_t>(decimales) + 1;
+    if (digitos.size() < largo) {
+        digitos.insert(0, largo - digitos.size(), '0');
+    }
+    if (decimales > 0) {
+        digitos.insert(digitos.size() - static_cast<std::size_t>(decimales), 1, '.');
+    }
+    return std::signbit(valor) ? "-" + digitos : digitos;
+}
+
+} // namespace
+
 std::string RealFijo(double valor, int decimales)
+{
+    if (auto rapido = RealFijoRapido(valor, decimales)) {
+        return std::move(*rapido);
+    }
+    return RealFijoExacto(valor, decimales);
+}
+
+std::string RealFijoExacto(double valor, int decimales)
 {
     // Halves go away from zero, as a person rounding the printed figure by hand expects: the tie
     // is printed from the next value away from zero, which rounds the same way whatever the binary

@@ -26,6 +26,9 @@ std::string EnteroATexto(long long valor);
 // Fixed notation with the given number of decimals: 523.00, 28.000. A half rounds away from zero,
 // judged on the shortest decimal form of the value: 8.125 gives 8.13 and -2.675 gives -2.68.
 std::string RealFijo(double valor, int decimales);
+// RealFijo worked out from the exact binary value whatever it is; RealFijo gives the same text,
+// faster for the usual figures.
+std::string RealFijoExacto(double valor, int decimales);
 
 // The shortest form up to 15 significant digits, without trailing zeros: 28, 28.25.
 std::string RealGeneral(double valor);

@@ -89,12 +89,15 @@ bool ArchivoExamen::CabenPosiciones() const
 TPermutaRec ArchivoExamen::LeePosicion(std::string& textoVersion)
 {
     TPermutaRec registro;
-    Siguiente(); // the position number is not checked
+    // The position number is not checked; it is nearly always a short number, read the quick way.
+    if (int numero = 0; !m_lineas.SiguienteCorto(numero)) {
+        Siguiente();
+    }
     registro.NumReactivo = SiguienteEntero();
-    for (int k = 1; k <= m_cantOpciones; ++k) {
+    registro.Opciones.resize(static_cast<std::size_t>(std::max(m_cantOpciones, 0)));
+    for (int& opcion : registro.Opciones) {
         // Stored from 1, kept from 0; the subtraction is done wide so that INT_MIN cannot overflow.
-        const long long opcion = static_cast<long long>(SiguienteEntero()) - 1;
-        registro.Opciones.push_back(static_cast<int>(std::max<long long>(opcion, -1)));
+        opcion = static_cast<int>(std::max<long long>(static_cast<long long>(SiguienteEntero()) - 1, -1));
     }
     registro.Respuesta = SiguienteEntero();
     registro.Version = SiguienteEntero();

@@ -1,6 +1,10 @@
 #include "core/datafiles/Numeros.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace talvori;
 
@@ -51,6 +55,46 @@ TEST(Numeros, FormatosFijosYGenerales)
     EXPECT_EQ(RealGeneral(28), "28");
     EXPECT_EQ(RealGeneral(28.25), "28.25");
     EXPECT_EQ(RealGeneral(0.1 + 0.2), "0.3");
+}
+
+// The quick path gives the text of the exact one for every value: halves and near-halves, values
+// printed as -0, large and tiny values, every number of decimals.
+TEST(Numeros, RealFijoIgualAlExacto)
+{
+    std::mt19937_64 azar(11);
+    std::uniform_real_distribution<double> unidad(-1, 1);
+    std::vector<double> valores = {0.0,
+                                   -0.0,
+                                   -0.0001,
+                                   0.0004999999,
+                                   0.0005,
+                                   8.125,
+                                   2.675,
+                                   -2.675,
+                                   1e9,
+                                   999999.9995,
+                                   123456.7895,
+                                   0.1 + 0.2,
+                                   std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN(),
+                                   1e300,
+                                   -5e-324};
+    for (int i = 0; i < 20000; ++i) {
+        const double escala = std::pow(10.0, static_cast<int>(azar() % 14) - 6);
+        valores.push_back(unidad(azar) * escala);
+        // Values on and beside a half at some number of decimals.
+        const double mitad =
+            (std::round(unidad(azar) * 2000) + 0.5) / std::pow(10.0, static_cast<int>(azar() % 4));
+        valores.push_back(mitad);
+        valores.push_back(std::nextafter(mitad, 0.0));
+        valores.push_back(std::nextafter(mitad, 1e9));
+    }
+    for (const double valor : valores) {
+        for (int decimales = 0; decimales <= 7; ++decimales) {
+            ASSERT_EQ(RealFijo(valor, decimales), RealFijoExacto(valor, decimales))
+                << RealGeneral(valor) << " con " << decimales << " decimales";
+        }
+    }
 }
 
 struct CasoMitad
