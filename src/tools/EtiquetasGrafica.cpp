@@ -27,6 +27,12 @@ double Distancia(const Caja& caja, double x, double y)
     return std::hypot(dx, dy);
 }
 
+// The distance from (x, y) to the box's farthest corner.
+double Lejania(const Caja& caja, double x, double y)
+{
+    return std::hypot(std::max(x - caja.x0, caja.x1 - x), std::max(y - caja.y0, caja.y1 - y));
+}
+
 // Distancia(caja, x, y) < limite, or <= with `incluido`. The distance is at least each of its two
 // parts, which settles most far points without a square root, and exactly as computing it would.
 bool Dentro(const Caja& caja, double x, double y, double limite, bool incluido)
@@ -38,6 +44,11 @@ bool Dentro(const Caja& caja, double x, double y, double limite, bool incluido)
     }
     const double distancia = std::hypot(dx, dy);
     return incluido ? distancia <= limite : distancia < limite;
+}
+
+bool DentroDelArea(const Caja& caja, const Caja& area)
+{
+    return caja.x0 >= area.x0 && caja.x1 <= area.x1 && caja.y0 >= area.y0 && caja.y1 <= area.y1;
 }
 
 // The point of the box nearest to (x, y): where a leader line ends.
@@ -113,11 +124,18 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
         std::sort(porDistancia.begin(), porDistancia.end());
         std::size_t cercanos = porDistancia.size();
         const auto libre = [&](const Caja& caja, const Segmento* guia) {
-            if (caja.x0 < area.x0 || caja.x1 > area.x1 || caja.y0 < area.y0 || caja.y1 > area.y1) {
+            if (!DentroDelArea(caja, area)) {
                 return false;
             }
-            for (std::size_t j = 0; j < cercanos; ++j) {
-                if (Toca(caja, puntos[porDistancia[j].second], Margen)) {
+            // A dot touches the box only if its distance from this dot lies between the box's
+            // nearest and farthest points' distances, widened by a dot's radius and the margin.
+            const double holgura = radioMayor + Margen + 1;
+            const double desde = Distancia(caja, propio.x, propio.y) - holgura;
+            const double hasta = Lejania(caja, propio.x, propio.y) + holgura;
+            const auto primero = std::partition_point(porDistancia.begin(), porDistancia.end(),
+                                                      [desde](const auto& par) { return par.first < desde; });
+            for (auto j = primero; j != porDistancia.end() && j->first <= hasta; ++j) {
+                if (Toca(caja, puntos[j->second], Margen)) {
                     return false;
                 }
             }
@@ -183,6 +201,11 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
                 Etiqueta etiqueta;
                 etiqueta.caja = {cx - pedido.ancho / 2, cy - pedido.alto / 2, cx + pedido.ancho / 2,
                                  cy + pedido.alto / 2};
+                // A place outside the plot is never taken: only the first, kept in case nothing
+                // is free, needs its leader line worked out.
+                if (paso > 0 && !DentroDelArea(etiqueta.caja, area)) {
+                    continue;
+                }
                 etiqueta.guia =
                     Distancia(etiqueta.caja, propio.x, propio.y) > DistanciaGuia || ajena(etiqueta.caja);
                 Segmento guia{};
