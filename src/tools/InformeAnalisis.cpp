@@ -4,6 +4,8 @@
 #include "tools/GraficasAnalisis.h"
 #include "tools/TablaAnalisis.h"
 
+#include <future>
+
 namespace talvori {
 
 namespace {
@@ -425,8 +427,17 @@ std::string InformeAnalisisHtml(const std::vector<ResumenTipo>& tipos, const Dat
     if (tipos.empty()) {
         html += "<p>No hay exámenes que analizar.</p>\n";
     }
-    for (const ResumenTipo& tipo : tipos) {
-        html += Tipo(tipo, &tipo == &tipos.front());
+    // Each exam type's part is laid out on a thread of its own (the charts' labels take a while),
+    // and the parts are joined in order.
+    std::vector<std::future<std::string>> partes;
+    for (std::size_t i = 1; i < tipos.size(); ++i) {
+        partes.push_back(std::async(std::launch::async, [&tipos, i] { return Tipo(tipos[i], false); }));
+    }
+    if (!tipos.empty()) {
+        html += Tipo(tipos.front(), true);
+    }
+    for (auto& parte : partes) {
+        html += parte.get();
     }
     html += ComoLeer;
     return html + "</body>\n</html>\n";
