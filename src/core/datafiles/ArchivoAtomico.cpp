@@ -240,7 +240,25 @@ std::optional<std::string> LeeArchivoRegular(const std::filesystem::path& archiv
         ::close(descriptor);
         return std::nullopt;
     }
-    return LeeYCierra(descriptor, static_cast<std::size_t>(datos.st_size), archivo);
+    // One byte more than the file holds is asked for, so that one read both takes the file and
+    // finds its end: a regular file's read comes back short only at its end.
+    const auto tamano = static_cast<std::size_t>(datos.st_size);
+    std::string contenido(tamano + 1, '\0');
+    ssize_t leidos = 0;
+    do {
+        leidos = ::read(descriptor, contenido.data(), contenido.size());
+    } while (leidos < 0 && errno == EINTR);
+    if (leidos >= 0 && static_cast<std::size_t>(leidos) <= tamano) {
+        ::close(descriptor);
+        contenido.resize(static_cast<std::size_t>(leidos));
+        return contenido;
+    }
+    if (leidos < 0) {
+        ::close(descriptor);
+        throw ErrorTalvori(Utf8ACp1252("No se puede leer el archivo ") + RutaATexto(archivo));
+    }
+    // The file grew since it was measured: the rest is read to its end.
+    return contenido + LeeYCierra(descriptor, 0, archivo);
 }
 
 #else

@@ -153,6 +153,16 @@ TEST(ArchivoAtomico, LeeArchivoRegularSoloLeeArchivos)
     for (const char* nombre : {"falta.dat", "carpeta.dat", "tubo.dat"}) {
         EXPECT_EQ(LeeArchivoRegular(carpeta / nombre), std::nullopt) << nombre;
     }
+    // Every byte of a large file, and of one that holds more than its size said when it was
+    // opened (the kernel's status files say 0).
+    std::string grande(300000, 'x');
+    grande[299999] = 'z';
+    GrabaArchivoAtomico(carpeta / "grande.dat", grande);
+    EXPECT_EQ(LeeArchivoRegular(carpeta / "grande.dat"), grande);
+    const auto estado = LeeArchivoRegular("/proc/self/status");
+    ASSERT_TRUE(estado.has_value());
+    EXPECT_EQ(estado->rfind("Name:", 0), 0U);
+    EXPECT_NE(estado->find("VmRSS:"), std::string::npos);
 }
 
 } // namespace
