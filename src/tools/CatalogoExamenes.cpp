@@ -228,6 +228,7 @@ CatalogoExamenes CatalogaExamenes(const LecturaExamenes& lectura, const std::str
     RutasCanonicas canonicas;
     std::set<std::filesystem::path> nombrados;
     std::vector<Lectura> leidas;
+    leidas.reserve(lectura.examenes.size()); // one move each, not a copy at every growth
     std::vector<Ilegible> ilegibles;
     std::map<std::string, std::size_t> porFicha; // index in leidas
     // The files are read on worker threads, and each is taken here in the order given, so that
