@@ -114,30 +114,34 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
     }
     for (const PedidoEtiqueta& pedido : pedidos) {
         const Punto& propio = puntos[pedido.punto];
-        // The dots by their distance from this one: a ring of places is checked only against the
-        // dots within its reach (see `alcance`), which decides the same as checking them all.
+        // The dots by their distance from this one. A dot within `holgura` of a box lies between
+        // the distances of the box's nearest and farthest points, widened by `holgura`: only those
+        // need a look, which decides the same as looking at them all.
         std::vector<std::pair<double, std::size_t>> porDistancia;
         porDistancia.reserve(puntos.size());
         for (std::size_t i = 0; i < puntos.size(); ++i) {
             porDistancia.emplace_back(std::hypot(puntos[i].x - propio.x, puntos[i].y - propio.y), i);
         }
         std::sort(porDistancia.begin(), porDistancia.end());
-        std::size_t cercanos = porDistancia.size();
+        const auto algunoCerca = [&](const Caja& caja, double holgura, const auto& prueba) {
+            const double desde = Distancia(caja, propio.x, propio.y) - holgura - 1;
+            const double hasta = Lejania(caja, propio.x, propio.y) + holgura + 1;
+            auto j = std::partition_point(porDistancia.begin(), porDistancia.end(),
+                                          [desde](const auto& par) { return par.first < desde; });
+            for (; j != porDistancia.end() && j->first <= hasta; ++j) {
+                if (prueba(j->second)) {
+                    return true;
+                }
+            }
+            return false;
+        };
         const auto libre = [&](const Caja& caja, const Segmento* guia) {
             if (!DentroDelArea(caja, area)) {
                 return false;
             }
-            // A dot touches the box only if its distance from this dot lies between the box's
-            // nearest and farthest points' distances, widened by a dot's radius and the margin.
-            const double holgura = radioMayor + Margen + 1;
-            const double desde = Distancia(caja, propio.x, propio.y) - holgura;
-            const double hasta = Lejania(caja, propio.x, propio.y) + holgura;
-            const auto primero = std::partition_point(porDistancia.begin(), porDistancia.end(),
-                                                      [desde](const auto& par) { return par.first < desde; });
-            for (auto j = primero; j != porDistancia.end() && j->first <= hasta; ++j) {
-                if (Toca(caja, puntos[j->second], Margen)) {
-                    return false;
-                }
+            if (algunoCerca(caja, radioMayor + Margen,
+                            [&](std::size_t i) { return Toca(caja, puntos[i], Margen); })) {
+                return false;
             }
             for (const Etiqueta& otra : colocadas) {
                 if (Solapan(caja, otra.caja) || (guia != nullptr && Toca(otra.caja, *guia, Margen))) {
@@ -154,13 +158,9 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
         // line shows whose it is.
         const auto ajena = [&](const Caja& caja) {
             const double propia = Distancia(caja, propio.x, propio.y);
-            for (std::size_t j = 0; j < cercanos; ++j) {
-                const std::size_t i = porDistancia[j].second;
-                if (i != pedido.punto && Dentro(caja, puntos[i].x, puntos[i].y, propia, true)) {
-                    return true;
-                }
-            }
-            return false;
+            return algunoCerca(caja, propia, [&](std::size_t i) {
+                return i != pedido.punto && Dentro(caja, puntos[i].x, puntos[i].y, propia, true);
+            });
         };
 
         bool hallada = false;
@@ -178,15 +178,6 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
             if (vecinos >= VecinosDeGentio && radio < DistanciaGuia * 2) {
                 continue;
             }
-            // Every box of this ring lies within `cerca` of the dot's centre; a dot can touch
-            // one only within its radius and the margin of it, and can be nearer to it than the
-            // own dot only within `cerca` of it: so within twice `cerca` and a bit of the dot.
-            const double cerca = propio.radio + radio + pedido.ancho + pedido.alto;
-            const double alcance = 2 * cerca + radioMayor + Margen + 1;
-            cercanos = static_cast<std::size_t>(
-                std::partition_point(porDistancia.begin(), porDistancia.end(),
-                                     [alcance](const auto& par) { return par.first <= alcance; }) -
-                porDistancia.begin());
             const int direcciones = radio < 30 ? 16 : 48;
             for (int paso = 0; paso < direcciones && !hallada; ++paso) {
                 // 0 is right, then alternately above and below, towards the left.
@@ -201,11 +192,6 @@ std::vector<Etiqueta> ColocaEtiquetas(const std::vector<Punto>& puntos,
                 Etiqueta etiqueta;
                 etiqueta.caja = {cx - pedido.ancho / 2, cy - pedido.alto / 2, cx + pedido.ancho / 2,
                                  cy + pedido.alto / 2};
-                // A place outside the plot is never taken: only the first, kept in case nothing
-                // is free, needs its leader line worked out.
-                if (paso > 0 && !DentroDelArea(etiqueta.caja, area)) {
-                    continue;
-                }
                 etiqueta.guia =
                     Distancia(etiqueta.caja, propio.x, propio.y) > DistanciaGuia || ajena(etiqueta.caja);
                 Segmento guia{};

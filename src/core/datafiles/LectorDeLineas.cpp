@@ -49,29 +49,6 @@ LectorDeLineas::LectorDeLineas(std::string_view plano) : m_plano(plano)
     }
 }
 
-bool LectorDeLineas::SiguienteCortoAlFinal(int& valor)
-{
-    const std::string_view resto = m_plano.substr(m_posicion);
-    std::size_t digitos = 0;
-    int numero = 0;
-    for (; digitos < resto.size() && digitos < 3 && resto[digitos] >= '0' && resto[digitos] <= '9';
-         ++digitos) {
-        numero = numero * 10 + (resto[digitos] - '0');
-    }
-    if (digitos == 0) {
-        return false;
-    }
-    // What follows the digits: nothing, LF, CR LF or a last CR.
-    const std::string_view tras = resto.substr(digitos);
-    if (!(tras.empty() || tras.starts_with('\n') || tras.starts_with("\r\n") || tras == "\r")) {
-        return false;
-    }
-    const std::size_t paso = tras.starts_with("\r\n") ? 2 : (tras.empty() ? 0 : 1);
-    Avanza(resto.data(), digitos, digitos + paso);
-    valor = numero;
-    return true;
-}
-
 std::string_view LectorDeLineas::SinRetornos(std::string_view tramo)
 {
     m_sinRetornos.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -48,12 +50,17 @@ public:
     {
         const char* const inicio = m_plano.data() + m_posicion;
         const std::size_t quedan = m_plano.size() - m_posicion;
-        // Three digits and CR LF fit in what is left: the line is read without a bound check.
-        if (quedan < 5) {
-            return SiguienteCortoAlFinal(valor);
+        // Three digits and CR LF are looked at without a bound check: near the end of the text
+        // they are looked at in a copy that ends with LF, as the end of the text ends a line.
+        std::array<char, 5> copia{};
+        const char* lectura = inicio;
+        if (quedan < copia.size()) {
+            std::copy_n(inicio, quedan, copia.begin());
+            copia[quedan] = '\n';
+            lectura = copia.data();
         }
-        const auto digito = [inicio](std::size_t i) {
-            return static_cast<unsigned>(inicio[i] - '0');
+        const auto digito = [lectura](std::size_t i) {
+            return static_cast<unsigned>(lectura[i] - '0');
         };
         if (digito(0) > 9) {
             return false;
@@ -64,11 +71,13 @@ public:
             numero = numero * 10 + static_cast<int>(digito(digitos));
         }
         std::size_t fin = digitos;
-        fin += inicio[fin] == '\r' ? 1 : 0;
-        if (inicio[fin] != '\n') {
+        fin += lectura[fin] == '\r' ? 1 : 0;
+        if (lectura[fin] != '\n') {
             return false;
         }
-        Avanza(inicio, digitos, fin + 1);
+        m_posicion += std::min(fin + 1, quedan);
+        ++m_leidas;
+        m_ultima = std::string_view(inicio, digitos);
         valor = numero;
         return true;
     }
@@ -77,15 +86,6 @@ public:
     std::string_view Ultima() const { return m_ultima; }
 
 private:
-    // SiguienteCorto near the end of the text, where a line may end without LF.
-    bool SiguienteCortoAlFinal(int& valor);
-    // Hands out the line of `largo` bytes at `inicio` and moves `paso` bytes on.
-    void Avanza(const char* inicio, std::size_t largo, std::size_t paso)
-    {
-        m_posicion += paso;
-        ++m_leidas;
-        m_ultima = std::string_view(inicio, largo);
-    }
     // A line with a CR other than its last character, without its CRs.
     std::string_view SinRetornos(std::string_view tramo);
 
